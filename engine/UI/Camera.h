@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/Core/Component.h"
+
+namespace engine {
+
+// The camera of a canvas in camera render mode. The UI draws flat, so it maps the canvas straight
+// onto the screen; it exists so that screen-point conversions can name the camera they use.
+class Camera : public Component {};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/Core/Component.h"
+#include "engine/Math/Color.h"
+#include "engine/UI/MeshBuilder.h"
+
+namespace engine {
+
+class Canvas;
+class Texture2D;
+
+// The base of everything drawn in the UI. A graphic fills its mesh in local space; the layout
+// phase rebuilds dirty meshes (headless too, so tests can read them) and drawing takes them.
+class Graphic : public Component {
+public:
+    // The pointer-hit flag: off lets pointer events through to what lies behind.
+    bool raycastTarget = true;
+
+    const Color& color() const { return color_; }
+    // Setting an unchanged colour dirties nothing.
+    void SetColor(Color c);
+
+    // Asks for a rebuild of the mesh in this frame's layout phase.
+    void SetVerticesDirty() { dirty_ = true; }
+    bool verticesDirty() const { return dirty_; }
+    // Rebuilds now if dirty (the layout phase calls it; tests may too).
+    void Rebuild();
+    // The mesh as last built, in local space.
+    const MeshBuilder& mesh() const { return mesh_; }
+    // The texture the mesh samples, if any (a sprite's, a raw image's, the renderer's font page).
+    virtual Texture2D* mainTexture() const { return nullptr; }
+
+    // The nearest canvas above this graphic.
+    Canvas* canvas() const;
+    // Colour after every group's alpha above it.
+    float inheritedAlpha() const;
+
+    void OnEnable() override { SetVerticesDirty(); }
+
+protected:
+    // Fills the mesh: by default a quad over the rectangle in the graphic's colour.
+    virtual void PopulateMesh(MeshBuilder& mb);
+
+private:
+    Color color_ = Color::white();
+    bool dirty_ = true;
+    MeshBuilder mesh_;
+};
+
+}  // namespace engine
