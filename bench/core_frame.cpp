@@ -1,0 +1,45 @@
+// The frame cost of the engine core: 1,000 objects with a component each and 1,000 routines
+// waiting on time, and the number of heap allocations a steady-state frame makes (should be 0).
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/Backends/Headless/Harness.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
+
+namespace {
+
+struct Spinner : engine::Component {
+    float angle = 0;
+    void Update() override { angle += 1.0f; }
+    engine::Routine Tick() {
+        for (;;) co_await engine::Wait(0.25);
+    }
+};
+
+void BuildWorld() {
+    auto* root = engine::GameObject::Create("Root");
+    for (int i = 0; i < 1000; ++i) {
+        auto* s = engine::GameObject::Create("Spinner", root)->AddComponent<Spinner>();
+        s->StartRoutine(s->Tick());
+    }
+}
+
+void BM_CoreFrame(benchmark::State& state) {
+    engine::testing::Harness h(1280, 720);
+    BuildWorld();
+    for (int i = 0; i < 10; ++i) h.Step(1.0 / 60);  // warm-up: every Start has run
+    std::size_t before = bench::Allocations();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        h.Step(1.0 / 60);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
+}
+BENCHMARK(BM_CoreFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
