@@ -1,0 +1,242 @@
+#include "engine/Backends/Sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/Backends/Sdl/FrameClock.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/Log.h"
+
+namespace engine {
+
+namespace {
+
+SdlApp::Impl* g_current = nullptr;
+
+double Seconds(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+struct SdlApp::Impl {
+    SdlAppOptions options;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool sdlStarted = false;
+    int pixelWidth = 0, pixelHeight = 0;
+    bool drawing = true;
+    bool captureThisFrame = false;
+    bool quit = false;
+    Screenshot last;
+    Uint64 openedAt = 0;
+    double firstPresent = 0;
+    FrameClock clock;
+
+    bool Open(const SdlAppOptions& o);
+    void Close();
+    void UpdatePixelSize();
+    void PumpEvents();
+    void StepOnce(bool capture);
+    void DrawPhase();
+    void Present();
+    void CaptureNow();
+};
+
+bool SdlApp::Impl::Open(const SdlAppOptions& o) {
+    options = o;
+    openedAt = SDL_GetPerformanceCounter();
+    if (o.headless) {
+        // Offscreen and in software: the same pictures on every machine, no display needed. The
+        // software renderer then draws straight into the window's surface (no texture framebuffer
+        // behind it, which would cost a GL context at start-up).
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
+    // A tap must count once: touches reach the engine as touches only.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted = true;
+
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.headless) {
+        flags |= SDL_WINDOW_HIDDEN;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                              flags);
+    if (!window) {
+        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    if (!o.headless) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) {
+            Log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+        }
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    UpdatePixelSize();
+    return true;
+}
+
+void SdlApp::Impl::Close() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    sdlStarted = false;
+}
+
+void SdlApp::Impl::UpdatePixelSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        SDL_GetWindowSize(window, &w, &h);
+    }
+    pixelWidth = w;
+    pixelHeight = h;
+}
+
+void SdlApp::Impl::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdatePixelSize();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SdlApp::Impl::DrawPhase() {
+    if (!drawing) return;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (captureThisFrame) CaptureNow();
+}
+
+void SdlApp::Impl::CaptureNow() {
+    last.width = pixelWidth;
+    last.height = pixelHeight;
+    last.pixels.assign(static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight), Color32{});
+    // RGBA32 is the byte order R, G, B, A, as Color32 lays them out.
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, last.pixels.data(), pixelWidth * 4) != 0) {
+        Log::Error(std::string("Cannot read the picture back: ") + SDL_GetError());
+        last = {};
+    }
+}
+
+void SdlApp::Impl::StepOnce(bool capture) {
+    captureThisFrame = capture;
+    Engine::Get().Step(FrameClock::kStep);
+    captureThisFrame = false;
+}
+
+void SdlApp::Impl::Present() {
+    if (!drawing) return;
+    SDL_RenderPresent(renderer);
+    if (firstPresent == 0) firstPresent = Seconds(openedAt, SDL_GetPerformanceCounter());
+}
+
+// ---------------------------------------------------------------- SdlApp
+
+SdlApp::SdlApp() : impl_(std::make_unique<Impl>()) {
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::Hooks h;
+        h.draw = [] {
+            if (g_current) g_current->DrawPhase();
+        };
+        Engine::Get().AddHooks(std::move(h));
+    }
+}
+
+SdlApp::~SdlApp() { Close(); }
+
+bool SdlApp::Open(const SdlAppOptions& options) {
+    if (g_current && g_current != impl_.get()) {
+        Log::Error("Only one window can be open at a time");
+        return false;
+    }
+    if (!impl_->Open(options)) {
+        impl_->Close();
+        return false;
+    }
+    g_current = impl_.get();
+    return true;
+}
+
+void SdlApp::Close() {
+    if (g_current == impl_.get()) g_current = nullptr;
+    impl_->Close();
+}
+
+bool SdlApp::isOpen() const { return impl_->renderer != nullptr; }
+
+void SdlApp::Run(long maxFrames) {
+    if (!isOpen()) return;
+    Impl& s = *impl_;
+    Uint64 lastTick = SDL_GetPerformanceCounter();
+    long frames = 0;
+    s.quit = false;
+    while (!s.quit) {
+        s.PumpEvents();
+        if (s.quit) break;
+        Uint64 now = SDL_GetPerformanceCounter();
+        int steps = frames == 0 ? 1 : s.clock.Advance(Seconds(lastTick, now));
+        lastTick = now;
+        if (steps == 0) {
+            // A display faster than the game's step: wait rather than draw the same frame again.
+            SDL_Delay(1);
+            continue;
+        }
+        for (int i = 0; i < steps && !s.quit; ++i) {
+            ++frames;
+            bool lastFrame = maxFrames > 0 && frames >= maxFrames;
+            s.StepOnce(lastFrame);
+            if (lastFrame) s.quit = true;
+        }
+        s.Present();
+    }
+}
+
+void SdlApp::RunFrames(long frames) {
+    if (!isOpen()) return;
+    for (long i = 0; i < frames; ++i) {
+        impl_->PumpEvents();
+        impl_->StepOnce(i == frames - 1);
+        impl_->Present();
+    }
+}
+
+Screenshot SdlApp::Capture() const { return impl_->last; }
+
+bool SdlApp::SaveScreenshot(const std::string& path) const { return impl_->last.SavePng(path); }
+
+int SdlApp::pixelWidth() const { return impl_->pixelWidth; }
+int SdlApp::pixelHeight() const { return impl_->pixelHeight; }
+double SdlApp::secondsToFirstPresent() const { return impl_->firstPresent; }
+void SdlApp::SetDrawing(bool on) { impl_->drawing = on; }
+
+}  // namespace engine

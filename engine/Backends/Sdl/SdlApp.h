@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Backends/Sdl/Screenshot.h"
+
+namespace engine {
+
+struct SdlAppOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    // Offscreen: SDL's offscreen video driver and the software renderer, no display needed, no
+    // sound card (the mixer still runs, into the dummy device).
+    bool headless = false;
+    std::string title = "Pelomar";
+};
+
+// The real window: SDL video, renderer, input, sound. One at a time; it hooks itself into the
+// engine's frame (drawing in the draw phase) while open. The header stays free of SDL so the
+// program and the tests include it without the backend's headers.
+class SdlApp {
+public:
+    SdlApp();
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Opens the window, renderer and sound device. False, with a log line, when no window opens.
+    bool Open(const SdlAppOptions& options);
+    void Close();
+    bool isOpen() const;
+
+    // Runs the game until the window closes or the game quits; with maxFrames > 0, stops after
+    // that many game steps. The game steps at a fixed 60 Hz whatever the display does.
+    void Run(long maxFrames = 0);
+    // Steps `frames` frames as fast as possible, drawing and presenting each (offscreen runs, tests,
+    // benchmarks). The last frame's picture is kept for Capture().
+    void RunFrames(long frames);
+
+    // The picture of the last drawn frame.
+    Screenshot Capture() const;
+    // Writes the last drawn frame as a PNG; false, with a log line, when it cannot.
+    bool SaveScreenshot(const std::string& path) const;
+
+    // Drawing size in pixels (larger than the window's size on high-DPI screens).
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Seconds from Open() to the first presented frame (0 until then).
+    double secondsToFirstPresent() const;
+
+    // Draws every frame's command list; off for timing the game without the renderer.
+    void SetDrawing(bool on);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

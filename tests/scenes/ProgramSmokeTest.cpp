@@ -1,0 +1,110 @@
+// Runs the built program as a player's machine would, offscreen: every registered scene for 120
+// frames, and the command line's errors.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Backends/Sdl/Screenshot.h"
+#include "engine/Platform/SceneManager.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+const std::string kProgram = std::string(PELOMAR_BINARY_DIR) + "/pelomar";
+
+struct Result {
+    int exitCode = -1;
+    std::string output;
+};
+
+Result RunProgram(const std::string& args) {
+    Result r;
+    std::string cmd = kProgram + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::vector<std::string> SceneNames() {
+    scenes::RegisterScenes();
+    return engine::SceneManager::RegisteredNames();
+}
+
+std::string TempPng(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("pelomar-smoke-" + name + ".png")).string();
+}
+
+class EveryScene : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScene, RunsOffscreenAndDrawsAPicture) {
+    std::string png = TempPng(GetParam());
+    std::filesystem::remove(png);
+    Result r = RunProgram("--headless --scene '" + GetParam() + "' --frames 120 --screenshot '" + png + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    engine::Screenshot shot = engine::Screenshot::LoadPng(png);
+    ASSERT_FALSE(shot.Empty()) << r.output;
+    EXPECT_EQ(shot.width, 1280);
+    EXPECT_EQ(shot.height, 720);
+    // Not one flat colour: something was drawn.
+    EXPECT_GT(shot.CountDiffering(), shot.pixels.size() / 100) << r.output;
+    std::filesystem::remove(png);
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, EveryScene, ::testing::ValuesIn(SceneNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string n;
+                             for (char c : info.param) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryScene);
+
+TEST(Program, HelpListsTheFlagsAndScenes) {
+    Result r = RunProgram("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* flag : {"--scene", "--data-dir", "--fullscreen", "--headless", "--frames", "--screenshot"}) {
+        EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+    }
+    for (const std::string& name : SceneNames()) EXPECT_NE(r.output.find("  " + name + "\n"), std::string::npos) << name;
+}
+
+TEST(Program, BadCommandLinesPrintTheUsageAndExitTwo) {
+    const char* cases[] = {"--bogus", "--scene NoSuchScene", "--scene", "--frames 0", "--frames ten",
+                           "--frames 12x", "--screenshot"};
+    for (const char* args : cases) {
+        Result r = RunProgram(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.output.find("Usage: pelomar"), std::string::npos) << args;
+        EXPECT_NE(r.output.find("Scenes:"), std::string::npos) << args;
+    }
+}
+
+TEST(Program, HeadlessRunWritesAPictureOfTheRequestedFrame) {
+    std::string png = TempPng("default");
+    std::filesystem::remove(png);
+    Result r = RunProgram("--headless --frames 3 --screenshot '" + png + "' --print-startup");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("startup: "), std::string::npos) << r.output;
+    engine::Screenshot shot = engine::Screenshot::LoadPng(png);
+    EXPECT_EQ(shot.width, 1280);
+    EXPECT_EQ(shot.height, 720);
+    std::filesystem::remove(png);
+}
+
+TEST(Program, UnwritablePictureFails) {
+    Result r = RunProgram("--headless --frames 1 --screenshot /nonexistent-dir/x.png");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("Cannot write the picture /nonexistent-dir/x.png"), std::string::npos) << r.output;
+}
+
+}  // namespace
