@@ -1,0 +1,55 @@
+#include "scenes/BootScene.h"
+
+#include "Scripts/UI/LoadingScreenManager.h"
+#include "engine/Core/Scene.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Slider.h"
+#include "scenes/Navigation.h"
+#include "scenes/Widgets.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+// The loading screen: a bright full-screen card that also keeps taps off the scene behind it.
+GameObject* MakeLoadingScreen(GameObject* canvas, Slider*& slider) {
+    Image* panel = MakePanel(canvas, "LoadingScreen", palette::sky);
+    GameObject* screen = &panel->gameObject();
+
+    MakeImage(screen, "Ground", palette::grass, {0, -440}, {kReferenceSize.x, 200})->raycastTarget = false;
+    TextLabel* title = MakeLabel(screen, "Title", "Pelomar", 150, palette::paper, {0, 200}, {1400, 200});
+    title->bold = true;
+    MakeLabel(screen, "Message", "Tunggu sebentar, ya...", 64, palette::ink, {0, 20}, {1400, 100});
+
+    slider = MakeSlider(screen, "LoadingBar", {0, -120}, {1000, 56}, palette::orange);
+    slider->SetMinValue(0);
+    slider->SetMaxValue(1);
+    slider->SetValueWithoutNotify(0);
+    // A progress bar to watch, not a control to drag.
+    slider->colors.disabledColor = Color::white();
+    slider->SetInteractable(false);
+    if (slider->handleRect) slider->handleRect->gameObject().SetActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void BuildBootScene(Scene& /*scene*/) {
+    Canvas* canvas = MakeCanvas("SceneLoader", kLoaderSortingOrder);
+    GameObject* root = &canvas->gameObject();
+
+    Slider* slider = nullptr;
+    GameObject* screen = MakeLoadingScreen(root, slider);
+
+    auto* loader = root->AddComponent<LoadingScreenManager>();
+    loader->loadingScreen = screen;
+    loader->loadingSlider = slider;
+    loader->loadOnStart = true;
+    loader->sceneToLoadOnStart = std::string(kMainMenuScene);
+}
+
+}  // namespace scenes

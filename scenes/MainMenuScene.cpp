@@ -1,0 +1,130 @@
+#include "scenes/MainMenuScene.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#if __has_include("engine/Platform/Application.h")
+#include "engine/Platform/Application.h"
+#define PELOMAR_HAS_APPLICATION 1
+#endif
+
+#include "engine/Core/Scene.h"
+#include "engine/Platform/SceneManager.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
+#include "scenes/Navigation.h"
+#include "scenes/Widgets.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kYellow{0.98f, 0.80f, 0.18f, 1};
+constexpr Color kTeal{0.10f, 0.65f, 0.65f, 1};
+constexpr Color kPink{0.92f, 0.40f, 0.62f, 1};
+
+constexpr std::array kEntries{
+    MenuEntry{"FloodCleanup", "Banjir: Ayo Bersihkan Sampah!", palette::blue},
+    MenuEntry{"FloodMultiplayer", "Main Bersama (1-4 Pemain)", palette::purple},
+    MenuEntry{"SiagaBag", "Tas Siaga Bencana", palette::orange},
+    MenuEntry{"IkutiPetugas", "Ikuti Petugas ke Tempat Aman", palette::green},
+    MenuEntry{"MazeSafePlace", "Cari Tempat Aman", kTeal},
+    MenuEntry{"MazeSpline", "Ikuti Jalan yang Aman", palette::red},
+    MenuEntry{"GIClassification", "Pilih Makanan Sehat", palette::green},
+    MenuEntry{"DefinitionMatching", "Cocokkan Kata dan Artinya", kPink},
+    MenuEntry{"Tracing", "Menulis Huruf Hijaiyah", palette::purple},
+    MenuEntry{"UIMaze", "Labirin: Tarik Garis", palette::blue},
+    MenuEntry{"Puzzle", "Susun Puzzle", palette::orange},
+    MenuEntry{"SubmitPuzzle", "Puzzle Jawaban", kTeal},
+    MenuEntry{"Counting", "Ayo Berhitung!", palette::red},
+    MenuEntry{"VideoPlayer", "Tonton Video", kPink},
+};
+
+// The area the buttons share, below the title (reference units, from the screen's centre).
+constexpr float kGridTop = 170;
+constexpr float kGridBottom = -440;
+constexpr float kGridWidth = 1720;
+constexpr float kGap = 36;
+constexpr float kMaxButtonHeight = 180;
+
+int ColumnsFor(int count) {
+    if (count <= 3) return std::max(count, 1);
+    if (count == 4) return 2;
+    return 3;
+}
+
+void MakeGameButtons(GameObject* canvas, const std::vector<const MenuEntry*>& games) {
+    const int count = static_cast<int>(games.size());
+    const int columns = ColumnsFor(count);
+    const int rows = (count + columns - 1) / columns;
+    const float width = (kGridWidth - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    const float height = std::min(
+        kMaxButtonHeight, (kGridTop - kGridBottom - kGap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
+    const float fontSize = std::min(52.0f, height * 0.32f);
+    const float blockHeight = height * static_cast<float>(rows) + kGap * static_cast<float>(rows - 1);
+    const float top = (kGridTop + kGridBottom + blockHeight) / 2;
+
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        // A short last row stays centred.
+        const int inRow = std::min(columns, count - row * columns);
+        const int column = i % columns;
+        const float rowWidth = width * static_cast<float>(inRow) + kGap * static_cast<float>(inRow - 1);
+        const float x = -rowWidth / 2 + width / 2 + static_cast<float>(column) * (width + kGap);
+        const float y = top - height / 2 - static_cast<float>(row) * (height + kGap);
+        const MenuEntry& game = *games[static_cast<std::size_t>(i)];
+        std::string scene(game.scene);
+        MakeButton(canvas, scene, game.title, {x, y}, {width, height}, game.color,
+                   [scene] { GoToScene(scene); }, fontSize);
+    }
+}
+
+void MakeQuitButton([[maybe_unused]] GameObject* canvas) {
+#ifdef PELOMAR_HAS_APPLICATION
+    Button* quit = MakeButton(canvas, "Keluar", "Keluar", {0, 0}, {260, 100}, palette::red,
+                              [] { Application::Quit(); }, 48);
+    RectTransform& t = quit->transform();
+    t.anchorMin = {1, 1};
+    t.anchorMax = {1, 1};
+    t.pivot = {1, 1};
+    t.anchoredPosition = {-32, -32};
+#endif
+}
+
+}  // namespace
+
+std::span<const MenuEntry> MenuEntries() { return kEntries; }
+
+void BuildMainMenuScene(Scene& /*scene*/) {
+    Canvas* canvas = MakeCanvas("MainMenu");
+    GameObject* root = &canvas->gameObject();
+
+    MakePanel(root, "Background", palette::sky)->raycastTarget = false;
+    MakeImage(root, "Ground", palette::grass, {0, -480}, {kReferenceSize.x, 120})->raycastTarget = false;
+
+    // The title with a soft shadow, so it stands out on the sky.
+    TextLabel* shadow = MakeLabel(root, "TitleShadow", "Pelomar", 150, Color{0, 0, 0, 0.25f}, {6, 374}, {1400, 180});
+    shadow->bold = true;
+    TextLabel* title = MakeLabel(root, "Title", "Pelomar", 150, kYellow, {0, 380}, {1400, 180});
+    title->bold = true;
+    MakeLabel(root, "Subtitle", "Ayo bermain sambil belajar!", 56, palette::ink, {0, 260}, {1400, 80});
+
+    std::vector<const MenuEntry*> games;
+    for (const MenuEntry& e : kEntries) {
+        if (SceneManager::IsRegistered(e.scene)) games.push_back(&e);
+    }
+    if (games.empty()) {
+        MakeLabel(root, "ComingSoon", "Permainan segera hadir!", 64, palette::ink, {0, -100}, {1400, 120});
+    } else {
+        MakeGameButtons(root, games);
+    }
+    MakeQuitButton(root);
+}
+
+}  // namespace scenes

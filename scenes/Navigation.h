@@ -1,0 +1,22 @@
+#pragma once
+#include <string_view>
+
+#include "engine/Core/GameObject.h"
+
+namespace engine {
+class Button;
+}
+
+namespace scenes {
+
+// The name of the menu every screen goes back to.
+inline constexpr std::string_view kMainMenuScene = "MainMenu";
+
+// Moves to a scene: through the persistent loader (with its loading screen) when there is one,
+// otherwise directly. An unknown scene is logged and nothing happens.
+void GoToScene(std::string_view name);
+
+// A large "Kembali" button in the top-left corner of `parent` that goes back to the main menu.
+engine::Button* MakeBackButton(engine::GameObject* parent);
+
+}  // namespace scenes
