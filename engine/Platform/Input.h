@@ -30,6 +30,7 @@ public:
     static Touch GetTouch(int index);
     static bool GetKey(Key k);
     static bool GetKeyDown(Key k);
+    static bool GetKeyUp(Key k);
     // -1, 0 or 1 from the arrows and WASD ("Horizontal", "Vertical"); opposite keys cancel.
     static float GetAxisRaw(std::string_view axis);
     static inline bool simulateMouseWithTouches = true;
@@ -42,6 +43,19 @@ public:
     static void QueueKey(Key k, bool down);
     static void BeginFrame();
     static void Install();
+
+    // What the pointer phase reads: the real mouse only (the polled mouse above also follows
+    // the first touch). `present` once any real mouse event arrived.
+    struct MouseState {
+        bool present = false;
+        Vec2 position;
+        bool held[3] = {false, false, false};
+        bool down[3] = {false, false, false};
+        bool up[3] = {false, false, false};
+    };
+    static const MouseState& realMouse();
+    // Forgets every held key, button and touch (a new engine for a test).
+    static void Reset();
 };
 
 }  // namespace engine

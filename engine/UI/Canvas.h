@@ -10,7 +10,9 @@ class Camera;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 // A UI root. Its object's rectangle covers the screen at the canvas scale: one canvas unit is
-// scaleFactor screen pixels, world space is screen pixels (y-up, origin bottom-left).
+// scaleFactor screen pixels, world space is screen pixels (y-up, origin bottom-left). A root
+// canvas belongs on a root object of its scene; a canvas under another canvas is part of that
+// one (it draws in hierarchy order and reports the root's scale factor).
 class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
@@ -25,8 +27,18 @@ public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f;
 
-    // Places the root over the screen; the layout phase calls it each frame.
+    // Places the root over the screen; the layout phase calls it each frame (and the canvas
+    // does on Awake and OnEnable, so rectangles are right before the first frame).
     void UpdatePlacement();
+    // The outermost canvas above (or this one).
+    Canvas* rootCanvas() const;
+    bool isRootCanvas() const;
+    // The scaler's factor: the screen against the reference resolution, width and height
+    // blended in log space by match (0 width, 1 height).
+    static float ScaleForScreen(Vec2 screen, Vec2 reference, float match);
+
+    void Awake() override;
+    void OnEnable() override;
 
     // The screen size in pixels, set by the backend (or the harness).
     static Vec2 screenSize();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Core/Component.h"
 #include "engine/Math/Color.h"
+#include "engine/Math/Rect.h"
 #include "engine/UI/MeshBuilder.h"
 
 namespace engine {
@@ -19,11 +20,20 @@ public:
     // Setting an unchanged colour dirties nothing.
     void SetColor(Color c);
 
+    // The state tint a control (a button's colour block) lays over the colour. It does not change
+    // the mesh: drawing multiplies it with the vertex colours.
+    const Color& tint() const { return tint_; }
+    void SetTint(Color c) { tint_ = c; }
+
     // Asks for a rebuild of the mesh in this frame's layout phase.
     void SetVerticesDirty() { dirty_ = true; }
     bool verticesDirty() const { return dirty_; }
-    // Rebuilds now if dirty (the layout phase calls it; tests may too).
+    // Rebuilds now if dirty or if the rectangle changed since the last build (the layout phase
+    // calls it; tests may too).
     void Rebuild();
+    // The rectangle the mesh is built over. The UI draws without pixel snapping, so this is the
+    // rectangle itself.
+    Rect GetPixelAdjustedRect() const;
     // The mesh as last built, in local space.
     const MeshBuilder& mesh() const { return mesh_; }
     // The texture the mesh samples, if any (a sprite's, a raw image's, the renderer's font page).
@@ -31,7 +41,7 @@ public:
 
     // The nearest canvas above this graphic.
     Canvas* canvas() const;
-    // Colour after every group's alpha above it.
+    // The product of the alphas of every group above this graphic (its own colour not included).
     float inheritedAlpha() const;
 
     void OnEnable() override { SetVerticesDirty(); }
@@ -42,7 +52,10 @@ protected:
 
 private:
     Color color_ = Color::white();
+    Color tint_ = Color::white();
     bool dirty_ = true;
+    bool built_ = false;
+    Rect builtRect_;
     MeshBuilder mesh_;
 };
 

@@ -18,6 +18,7 @@ struct RaycastResult {
 // What a pointer handler is told. Screen points are y-up from the bottom-left.
 struct PointerEventData {
     int pointerId = -1;  // the mouse is -1; touches have their finger ids
+    int button = 0;      // the mouse button (0 left); 0 for touches
     Vec2 position;
     Vec2 delta;
     Vec2 pressPosition;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Core/Component.h"
 #include "engine/Core/Ref.h"
 #include "engine/Math/Color.h"
@@ -41,13 +43,24 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    enum class State : std::uint8_t { Normal, Highlighted, Pressed, Selected, Disabled };
+    State currentState() const;
+
 protected:
     void ApplyState(bool instant);
+    // Only the left mouse button and touches work controls.
+    static bool IsPrimary(const PointerEventData& e) { return e.button == 0; }
 
 private:
+    Color TargetTint(State s) const;
+
     bool interactable_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
+    State applied_ = State::Normal;
+    bool fading_ = false;
+    Color fadeFrom_ = Color::white(), fadeTo_ = Color::white();
+    double fadeStart_ = 0;
 };
 
 }  // namespace engine

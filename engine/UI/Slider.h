@@ -28,6 +28,8 @@ public:
     void OnPointerDown(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
+    void Awake() override;
+    void OnEnable() override;
 
 private:
     void Set(float v, bool notify);

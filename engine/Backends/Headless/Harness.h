@@ -4,6 +4,13 @@
 #include <vector>
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Ref.h"
+#include "engine/Math/Vec2.h"
+#include "engine/Platform/Input.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace engine::testing {
 
@@ -45,8 +52,30 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // An overlay canvas of the harness size in the active scene, made when first asked for (and
+    // made again when the scene changed), at the scale factor of SetScaleFactor (1 at first).
+    engine::Canvas* canvas();
+    void SetScaleFactor(float f);
+
+    // Pointers at screen points (y-up from the bottom-left): the mouse is id -1, touches have
+    // their finger ids. Press, Move and Release take effect in the next Step; Tap presses in the
+    // next Step and releases in the one after. Drag presses at `from` (one Step), moves in
+    // `steps` equal Steps to `to`, and releases there (one more Step).
+    void Press(Vec2 p, int id = -1);
+    void Move(Vec2 p, int id = -1);
+    void Release(Vec2 p, int id = -1);
+    // A touch the system took away (a cancelled touch).
+    void Cancel(Vec2 p, int id);
+    void Tap(Vec2 p, int id = -1);
+    void Drag(Vec2 from, Vec2 to, int steps, double dt, int id = -1);
+    // Keys, taking effect in the next Step.
+    void Hold(Key k);
+    void Lift(Key k);
+
 private:
     int width_, height_;
+    float scaleFactor_ = 1.0f;
+    Ref<Canvas> canvas_;
     std::vector<LogLine> log_;
     int sink_ = 0;
 };

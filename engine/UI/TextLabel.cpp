@@ -1,0 +1,7 @@
+#include "engine/UI/TextLabel.h"
+
+namespace engine {
+
+TextLabel::TextLabel() = default;
+
+}  // namespace engine
