@@ -288,6 +288,7 @@ void Engine::CollectUpdatables(std::vector<Component*>& out) {
 
 void Engine::Step(double dt) {
     Time::Advance(dt);                                   // 1
+    for (auto& h : hooks_) if (h.clock) h.clock();
     for (auto& h : hooks_) if (h.input) h.input();       // 2
     for (auto& h : hooks_) if (h.pointers) h.pointers(); // 3
     RunInvokes();                                        // 4

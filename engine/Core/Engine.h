@@ -29,6 +29,7 @@ public:
 
     // The subsystems above the core plug their phase work in here.
     struct Hooks {
+        std::function<void()> clock;     // phase 1, after the clock: audio playback (unscaled time)
         std::function<void()> input;     // phase 2
         std::function<void()> pointers;  // phase 3
         std::function<void()> layout;    // phase 8, after LateUpdate

@@ -6,6 +6,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Platform/Application.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UiSystem.h"
@@ -17,8 +18,13 @@ Harness::Harness(int width, int height) : width_(width), height_(height) {
     scenes::RegisterScenes();
     SceneManager::Install();
     InstallUi();
+    AudioMixer::Install();
+    Application::Install();
     Engine::Reset();
     Canvas::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    // Settings live in memory and audio is recorded, so tests read both and touch no user file.
+    Prefs::UseMemoryStore();
+    AudioMixer::Get().SetRecording(true);
     // Standard error stays quiet unless asked for, so a failing test shows its own output.
     Log::SetStderrEnabled(std::getenv("PELOMAR_TEST_LOG") != nullptr);
     sink_ = Log::AddSink([this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); });
@@ -57,6 +63,8 @@ std::size_t Harness::CountLogged(std::string_view text) const {
 void Harness::Seed(unsigned seed) { Random::InitState(seed); }
 void Harness::ScriptRandom(std::vector<float> units) { Random::Script(std::move(units)); }
 std::size_t Harness::scriptedRandomLeft() const { return Random::scriptedLeft(); }
+
+const std::vector<std::string>& Harness::openedUrls() const { return Application::openedUrls(); }
 
 bool Harness::LoadScene(std::string_view name) { return SceneManager::LoadSceneNow(name); }
 

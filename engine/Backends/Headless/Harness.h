@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/Core/Ref.h"
 #include "engine/Math/Vec2.h"
 #include "engine/Platform/Input.h"
+#include "engine/Media/AudioMixer.h"
+#include "engine/Platform/Prefs.h"
 
 namespace engine {
 class Canvas;
@@ -45,6 +48,17 @@ public:
     void Seed(unsigned seed);
     void ScriptRandom(std::vector<float> units);
     std::size_t scriptedRandomLeft() const;
+
+    // Audio: every play, one-shot, stop, pause and end, with clip, time and volume.
+    const std::vector<AudioEvent>& audio() const { return AudioMixer::Get().record(); }
+    // Addresses handed to the system's browser.
+    const std::vector<std::string>& openedUrls() const;
+    // Stored settings: the in-memory store and how often it was saved.
+    struct PrefsView {
+        const std::map<std::string, Prefs::Value, std::less<>>& values() const { return Prefs::values(); }
+        int saveCount() const { return Prefs::saveCount(); }
+    };
+    PrefsView prefs() const { return {}; }
 
     // Builds a registered scene now.
     bool LoadScene(std::string_view name);

@@ -1,0 +1,294 @@
+#include "engine/Media/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/Core/Engine.h"
+#include "engine/Core/Log.h"
+
+namespace engine {
+
+namespace {
+bool ValidSize(int w, int h) { return w >= 0 && h >= 0 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize; }
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Converts a decoded surface into bottom-up RGBA pixels.
+bool SurfaceToPixels(SDL_Surface* decoded, int& w, int& h, std::vector<Color32>& out) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return false;
+    if (!ValidSize(rgba->w, rgba->h)) return false;
+    w = rgba->w;
+    h = rgba->h;
+    out.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), Color32{});
+    if (SDL_LockSurface(rgba.get()) != 0) return false;
+    const auto* base = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < h; ++y) {
+        // The file's first row is the top one; ours is the bottom one.
+        const std::uint8_t* src = base + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(rgba->pitch);
+        Color32* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) dst[x] = {src[4 * x], src[4 * x + 1], src[4 * x + 2], src[4 * x + 3]};
+    }
+    SDL_UnlockSurface(rgba.get());
+    return true;
+}
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, std::string name) : Object(std::move(name)) { Reinitialize(width, height); }
+
+Texture2D* Texture2D::Create(int width, int height, std::string name) {
+    return New<Texture2D>(width, height, std::move(name));
+}
+
+void Texture2D::Reinitialize(int width, int height) {
+    if (!ValidSize(width, height)) {
+        Log::Error("Texture '" + name + "': size " + std::to_string(width) + " x " + std::to_string(height) +
+                   " is not allowed; the texture is empty.");
+        width = height = 0;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{0, 0, 0, 0});
+    sizeChanged_ = true;
+    MarkRows(0, height - 1);
+}
+
+Texture2D* Texture2D::LoadFromFile(const std::filesystem::path& file) {
+    SurfacePtr decoded(IMG_Load(file.string().c_str()));
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    if (!decoded || !SurfaceToPixels(decoded.get(), w, h, pixels)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            Log::Error("Picture file '" + file.string() + "' not found.");
+        } else {
+            Log::Error("Picture file '" + file.string() + "' could not be read: " + IMG_GetError());
+        }
+        return nullptr;
+    }
+    Texture2D* t = Create(0, 0, file.stem().string());
+    t->width_ = w;
+    t->height_ = h;
+    t->pixels_ = std::move(pixels);
+    t->sizeChanged_ = true;
+    t->MarkRows(0, h - 1);
+    t->Apply();
+    return t;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
+    SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    if (!rw) return false;
+    SurfacePtr decoded(IMG_Load_RW(rw, 1));
+    int w = 0, h = 0;
+    std::vector<Color32> pixels;
+    if (!decoded || !SurfaceToPixels(decoded.get(), w, h, pixels)) {
+        Log::Error("Texture '" + name + "': the picture data could not be read.");
+        return false;
+    }
+    width_ = w;
+    height_ = h;
+    pixels_ = std::move(pixels);
+    sizeChanged_ = true;
+    MarkRows(0, h - 1);
+    Apply();
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    std::vector<std::uint8_t> bytes;
+    if (width_ == 0 || height_ == 0) return bytes;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) return bytes;
+    SDL_LockSurface(s.get());
+    auto* base = static_cast<std::uint8_t*>(s->pixels);
+    for (int y = 0; y < height_; ++y) {
+        std::uint8_t* dst = base + static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(s->pitch);
+        const Color32* src = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        for (int x = 0; x < width_; ++x) {
+            dst[4 * x] = src[x].r;
+            dst[4 * x + 1] = src[x].g;
+            dst[4 * x + 2] = src[x].b;
+            dst[4 * x + 3] = src[x].a;
+        }
+    }
+    SDL_UnlockSurface(s.get());
+    // Grow a memory buffer through a small write-only stream.
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return bytes;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t num) -> size_t {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
+        const auto* b = static_cast<const std::uint8_t*>(p);
+        out->insert(out->end(), b, b + size * num);
+        return num;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(s.get(), rw, 1) != 0) bytes.clear();
+    return bytes;
+}
+
+bool Texture2D::CheckReadable(const char* what) const {
+    if (isReadable) return true;
+    if (!reportedUnreadable_) {
+        reportedUnreadable_ = true;
+        Log::Error(std::string("Texture '") + name + "' is not readable; " + what + " skipped.");
+    }
+    return false;
+}
+
+int Texture2D::WrapIndex(int i, int size, TextureWrapMode mode) {
+    if (i >= 0 && i < size) return i;
+    switch (mode) {
+        case TextureWrapMode::Repeat: {
+            int m = i % size;
+            return m < 0 ? m + size : m;
+        }
+        case TextureWrapMode::Mirror: {
+            int period = 2 * size;
+            int m = i % period;
+            if (m < 0) m += period;
+            return m < size ? m : period - 1 - m;
+        }
+        case TextureWrapMode::Clamp:
+        default:
+            return i < 0 ? 0 : size - 1;
+    }
+}
+
+int Texture2D::WrapX(int x) const { return WrapIndex(x, width_, wrapMode); }
+int Texture2D::WrapY(int y) const { return WrapIndex(y, height_, wrapMode); }
+
+std::optional<Color32> Texture2D::GetPixel32(int x, int y) const {
+    if (!CheckReadable("reading a pixel") || width_ == 0 || height_ == 0) return std::nullopt;
+    return pixels_[static_cast<std::size_t>(WrapY(y)) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(WrapX(x))];
+}
+
+std::optional<Color> Texture2D::GetPixel(int x, int y) const {
+    auto p = GetPixel32(x, y);
+    if (!p) return std::nullopt;
+    return p->ToColor();
+}
+
+bool Texture2D::SetPixel32(int x, int y, Color32 c) {
+    if (!CheckReadable("writing a pixel")) return false;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return true;
+    pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
+    MarkRows(y, y);
+    return true;
+}
+
+bool Texture2D::SetPixel(int x, int y, Color c) { return SetPixel32(x, y, Color32::FromColor(c)); }
+
+std::optional<Color> Texture2D::GetPixelBilinear(float u, float v) const {
+    if (!CheckReadable("sampling") || width_ == 0 || height_ == 0) return std::nullopt;
+    if (!std::isfinite(u) || !std::isfinite(v)) return std::nullopt;
+    // Texel i covers [i, i + 1) in pixel units, its centre at i + 0.5.
+    const double px = static_cast<double>(u) * width_ - 0.5;
+    const double py = static_cast<double>(v) * height_ - 0.5;
+    const double fx0 = std::floor(px), fy0 = std::floor(py);
+    // Keep huge coordinates inside int range; the wrap mode maps them back anyway.
+    auto toInt = [](double d) { return static_cast<int>(std::clamp(d, -1.0e9, 1.0e9)); };
+    const int x0 = toInt(fx0), y0 = toInt(fy0);
+    const float tx = static_cast<float>(px - fx0), ty = static_cast<float>(py - fy0);
+    auto at = [&](int x, int y) {
+        return pixels_[static_cast<std::size_t>(WrapY(y)) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(WrapX(x))].ToColor();
+    };
+    const Color c00 = at(x0, y0), c10 = at(x0 + 1, y0), c01 = at(x0, y0 + 1), c11 = at(x0 + 1, y0 + 1);
+    auto lerp = [](Color a, Color b, float t) {
+        return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    };
+    return lerp(lerp(c00, c10, tx), lerp(c01, c11, tx), ty);
+}
+
+bool Texture2D::GetPixels32(std::span<Color32> out) const {
+    if (!CheckReadable("reading pixels")) return false;
+    if (out.size() != pixels_.size()) {
+        Log::Error("Texture '" + name + "': reading pixels needs room for " + std::to_string(pixels_.size()) +
+                   " pixels, got " + std::to_string(out.size()) + ".");
+        return false;
+    }
+    std::copy(pixels_.begin(), pixels_.end(), out.begin());
+    return true;
+}
+
+bool Texture2D::SetPixels32(std::span<const Color32> pixels) {
+    if (!CheckReadable("writing pixels")) return false;
+    if (pixels.size() != pixels_.size()) {
+        Log::Error("Texture '" + name + "': writing pixels needs " + std::to_string(pixels_.size()) + " pixels, got " +
+                   std::to_string(pixels.size()) + ".");
+        return false;
+    }
+    std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+    MarkRows(0, height_ - 1);
+    return true;
+}
+
+bool Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32> pixels) {
+    if (!CheckReadable("writing pixels")) return false;
+    if (w < 0 || h < 0 || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {
+        Log::Error("Texture '" + name + "': a block of " + std::to_string(w) + " x " + std::to_string(h) +
+                   " needs as many pixels, got " + std::to_string(pixels.size()) + ".");
+        return false;
+    }
+    const int x0 = std::max(x, 0), x1 = std::min(x + w, width_);
+    const int y0 = std::max(y, 0), y1 = std::min(y + h, height_);
+    if (x0 >= x1 || y0 >= y1) return true;
+    for (int row = y0; row < y1; ++row) {
+        const Color32* src = pixels.data() + static_cast<std::size_t>(row - y) * static_cast<std::size_t>(w) +
+                             static_cast<std::size_t>(x0 - x);
+        Color32* dst = pixels_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(x0);
+        std::copy(src, src + (x1 - x0), dst);
+    }
+    MarkRows(y0, y1 - 1);
+    return true;
+}
+
+bool Texture2D::Fill(Color32 c) {
+    if (!CheckReadable("filling")) return false;
+    std::fill(pixels_.begin(), pixels_.end(), c);
+    MarkRows(0, height_ - 1);
+    return true;
+}
+
+void Texture2D::MarkRows(int first, int last) {
+    if (last < first) return;
+    dirtyFirst_ = dirtyFirst_ < 0 ? first : std::min(dirtyFirst_, first);
+    dirtyLast_ = std::max(dirtyLast_, last);
+}
+
+void Texture2D::Apply() {
+    ++version_;
+    if (sizeChanged_) {
+        lastApplied_ = {0, height_};
+    } else if (dirtyFirst_ >= 0) {
+        lastApplied_ = {dirtyFirst_, dirtyLast_ - dirtyFirst_ + 1};
+    } else {
+        lastApplied_ = {};
+    }
+    sizeChanged_ = false;
+    dirtyFirst_ = dirtyLast_ = -1;
+}
+
+Texture2D::RowRange Texture2D::ChangedRowsSince(std::uint64_t seenVersion) const {
+    if (seenVersion == version_) return {};
+    if (seenVersion + 1 == version_) return lastApplied_;
+    return {0, height_};
+}
+
+}  // namespace engine
