@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Core/Object.h"
+#include "engine/Core/Ref.h"
+#include "Scripts/MiniGames/SiagaBag/SiagaSpeech.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace Pelomar::MiniGames::SiagaBag {
+
+// One kind of item of the emergency bag game. Authored as data and only read by the game.
+class SiagaItemData : public engine::Object {
+public:
+    SiagaItemData() : engine::Object("NewSiagaItem") {}
+
+    // Authoring identifier and name; the game does not read them.
+    std::string id;
+    std::string itemName;
+    // The item's icon.
+    engine::Ref<engine::Sprite> sprite;
+    // Centang jika benda ini PENTING dibawa (boleh masuk tas siaga).
+    bool isImportant = false;
+    // Reaksi Bima/Tara saat benda ini dipilih (ditampilkan di bubble).
+    std::vector<SiagaSpeech> reaction;
+};
+
+}  // namespace Pelomar::MiniGames::SiagaBag
