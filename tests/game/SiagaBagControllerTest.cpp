@@ -316,6 +316,7 @@ protected:
     void Build(bool withBag = true) {
         pool = Pool(2, 1);
         win = engine::New<DialogData>();
+        win->lines.push_back({nullptr, "Hebat! Tas siagamu sudah lengkap.", nullptr, false});
         s = BuildBagScene({1000, 600}, pool, [&](BagScene& b) {
             b.controller->shuffle = false;
             if (!withBag) b.controller->bag = nullptr;
