@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Engine::Get().ReplaceScenes("ItemTest", 0, [&](Scene&) {
             GameObject* root = GameObject::Create("Root");
-            root->transform().sizeDelta = {1920, 1080};
+            root->AddComponent<Canvas>()->UpdatePlacement();
             field = GameObject::Create("Field", root);
             field->transform().sizeDelta = {1000, 600};
             field->transform().anchoredPosition = {-200, 50};
@@ -134,7 +134,7 @@ TEST_F(BagItemTest, WithoutABagTheItemShrinksWhereItStandsAndStillReportsTheEnd)
 }
 
 TEST_F(BagItemTest, ItemWithoutAControllerIgnoresTaps) {
-    Click(item);  // nothing to call, nothing breaks
+    TapItem(h, item);  // nothing to call, nothing breaks
     EXPECT_FALSE(item->collected());
 }
 

@@ -223,7 +223,7 @@ TEST_F(SiagaBagTapTest, ImportantItemFliesIntoTheBagWithProgressAndRemark) {
     const Vec3 bagWorld = s.bag->position();
     const Vec3 startScale = item->transform().localScale;
 
-    Click(item);
+    TapItem(h, item);
     EXPECT_EQ(s.progress->text(), "1/3") << "the count rises at the tap";
     EXPECT_EQ(rec.correct, 1);
     EXPECT_TRUE(s.bubble->activeSelf());
@@ -260,8 +260,8 @@ TEST_F(SiagaBagTapTest, ImportantItemFliesIntoTheBagWithProgressAndRemark) {
 
 TEST_F(SiagaBagTapTest, CollectedItemIgnoresFurtherTaps) {
     SiagaBagItem* item = s.ItemFor(torch);
-    Click(item);
-    Click(item);
+    TapItem(h, item);
+    TapItem(h, item);
     EXPECT_EQ(rec.correct, 1);
     EXPECT_EQ(s.progress->text(), "1/3");
 }
@@ -270,7 +270,7 @@ TEST_F(SiagaBagTapTest, OtherItemBouncesAndUnmatchedSpeakerKeepsColourWithoutPor
     SiagaBagItem* item = s.ItemFor(toy);
     const Vec2 rest = item->transform().anchoredPosition;
     s.nameText->SetColor(Color{0.1f, 0.1f, 0.1f, 1});
-    Click(item);
+    TapItem(h, item);
     EXPECT_EQ(rec.wrong, 1);
     EXPECT_EQ(rec.correct, 0);
     EXPECT_EQ(s.progress->text(), "0/3");
@@ -282,11 +282,11 @@ TEST_F(SiagaBagTapTest, OtherItemBouncesAndUnmatchedSpeakerKeepsColourWithoutPor
 }
 
 TEST_F(SiagaBagTapTest, TapOnAnotherItemRestartsTheRemarksAndSilentItemLeavesThemAlone) {
-    Click(s.ItemFor(water));
+    TapItem(h, s.ItemFor(water));
     h.Advance(1.0, kDt);
-    Click(s.ItemFor(quiet));
+    TapItem(h, s.ItemFor(quiet));
     EXPECT_EQ(s.remarkText->text(), "Air minum penting!") << "no remarks: the running sequence goes on";
-    Click(s.ItemFor(torch));
+    TapItem(h, s.ItemFor(torch));
     EXPECT_EQ(s.nameText->text(), "Tara");
     EXPECT_EQ(s.remarkText->text(), "Senter untuk gelap.");
     h.Advance(2.5 - kDt, kDt);
@@ -297,7 +297,7 @@ TEST_F(SiagaBagTapTest, TapOnAnotherItemRestartsTheRemarksAndSilentItemLeavesThe
 
 TEST_F(SiagaBagTapTest, RemarkStaysAtLeastAFifthOfASecond) {
     s.controller->reactionSeconds = 0;
-    Click(s.ItemFor(water));
+    TapItem(h, s.ItemFor(water));
     h.Advance(0.1875, kDt);
     EXPECT_EQ(s.nameText->text(), "Bima");
     h.Step(kDt);  // t = 0.203125 >= 0.2
@@ -334,10 +334,8 @@ protected:
 
 TEST_F(SiagaBagWinTest, CompletionComesWhenTheFirstOfTwoFlightsLandsAndOnlyOnce) {
     Build();
-    Click(s.ItemFor(pool[0].get()));
-    h.Step(kDt);
-    h.Step(kDt);
-    Click(s.ItemFor(pool[1].get()));
+    TapItem(h, s.ItemFor(pool[0].get()));
+    TapItem(h, s.ItemFor(pool[1].get()));
     EXPECT_EQ(s.progress->text(), "2/2") << "the count reaches its total at the second tap";
     EXPECT_EQ(rec.complete, 0);
 
@@ -355,7 +353,7 @@ TEST_F(SiagaBagWinTest, CompletionComesWhenTheFirstOfTwoFlightsLandsAndOnlyOnce)
     EXPECT_EQ(dialogStarts, 1);
 
     // Finished: taps are ignored entirely.
-    Click(s.ItemFor(pool[2].get()));
+    TapItem(h, s.ItemFor(pool[2].get()));
     EXPECT_EQ(rec.wrong, 0);
 }
 
@@ -364,8 +362,8 @@ TEST_F(SiagaBagWinTest, WithoutABagItemsShrinkInPlaceAndTheGameStillCompletes) {
     SiagaBagItem* a = s.ItemFor(pool[0].get());
     const Vec2 where = a->transform().anchoredPosition;
     const float scale = a->transform().localScale.x;
-    Click(a);
-    Click(s.ItemFor(pool[1].get()));
+    TapItem(h, a);
+    TapItem(h, s.ItemFor(pool[1].get()));
     h.Advance(0.5, kDt);
     EXPECT_EQ(a->transform().parent(), s.playField);
     EXPECT_NEAR(a->transform().anchoredPosition.x, where.x, 1e-3);
@@ -377,8 +375,8 @@ TEST_F(SiagaBagWinTest, BagDestroyedDuringTheFlightLeavesTheItemWhereItFlew) {
     Build();
     SiagaBagItem* a = s.ItemFor(pool[0].get());
     const Vec3 bagWorld = s.bag->position();
-    Click(a);
-    Click(s.ItemFor(pool[1].get()));
+    TapItem(h, a);
+    TapItem(h, s.ItemFor(pool[1].get()));
     h.Advance(0.2, kDt);
     engine::Destroy(&s.bag->gameObject());
     h.Advance(0.5, kDt);
@@ -393,7 +391,7 @@ TEST_F(SiagaBagWinTest, BagDestroyedDuringTheFlightLeavesTheItemWhereItFlew) {
 TEST_F(SiagaBagWinTest, BagDestroyedInTheFrameOfLandingDoesNotTakeTheItemWithIt) {
     Build();
     SiagaBagItem* a = s.ItemFor(pool[0].get());
-    Click(a);
+    TapItem(h, a);
     for (int i = 0; i < 25; ++i) h.Step(kDt);
     // Pending destruction at the end of the frame in which the item would land.
     engine::Destroy(&s.bag->gameObject());
@@ -406,8 +404,8 @@ TEST_F(SiagaBagWinTest, BagDestroyedInTheFrameOfLandingDoesNotTakeTheItemWithIt)
 TEST_F(SiagaBagWinTest, ControllerGoneBeforeTheFlightEndsIsNotCalled) {
     Build();
     SiagaBagItem* a = s.ItemFor(pool[0].get());
-    Click(a);
-    Click(s.ItemFor(pool[1].get()));
+    TapItem(h, a);
+    TapItem(h, s.ItemFor(pool[1].get()));
     engine::Destroy(s.controller);
     h.Advance(0.5, kDt);
     EXPECT_EQ(rec.complete, 0);
@@ -418,7 +416,7 @@ TEST_F(SiagaBagControllerTest, PoolWithoutImportantItemsNeverCompletes) {
     Recorder rec;
     BagScene s = BuildBagScene({1000, 600}, Pool(0, 2), [&](BagScene& b) { rec.Attach(*b.controller); });
     h.Step(kDt);
-    for (auto* it : s.Items()) Click(it);
+    for (auto* it : s.Items()) TapItem(h, it);
     h.Advance(1, kDt);
     EXPECT_EQ(rec.wrong, 2);
     EXPECT_EQ(rec.complete, 0);

@@ -2,6 +2,7 @@
 // A small emergency-bag scene for the game tests: a play field, a bag, a bubble with its labels and
 // portrait, a progress label and an item template, wired to one controller.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefab.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/PointerEventData.h"
 #include "engine/UI/RectTransform.h"
@@ -67,10 +69,11 @@ inline SiagaItemData* MakeItem(std::string name, bool important, std::vector<Sia
     return d;
 }
 
-// A pointer click as the event system delivers it.
-inline void Click(SiagaBagItem* item) {
-    PointerEventData e;
-    item->OnPointerClick(e);
+// A child's tap on the item's centre: pressed in one frame, released (the click) in the next.
+inline void TapItem(engine::testing::Harness& h, const SiagaBagItem* item) {
+    h.Tap(item->transform().position());
+    h.Step(kDt);
+    h.Step(kDt);
 }
 
 // Builds the scene; `configure` sets the controller's settings before it starts.
@@ -86,7 +89,7 @@ inline BagScene BuildBagScene(Vec2 fieldSize, std::vector<Ref<SiagaItemData>> po
     });
     Engine::Get().ReplaceScenes("SiagaTest", 0, [&](Scene&) {
         s.root = GameObject::Create("Root");
-        s.root->transform().sizeDelta = {1920, 1080};
+        s.root->AddComponent<Canvas>()->UpdatePlacement();
         GameObject* field = GameObject::Create("PlayField", s.root);
         field->transform().sizeDelta = fieldSize;
         s.playField = &field->transform();
@@ -99,6 +102,10 @@ inline BagScene BuildBagScene(Vec2 fieldSize, std::vector<Ref<SiagaItemData>> po
         s.remarkText = GameObject::Create("Remark", s.bubble)->AddComponent<TextLabel>();
         s.portrait = GameObject::Create("Portrait", s.bubble)->AddComponent<Image>();
         s.progress = GameObject::Create("Progress", s.root)->AddComponent<TextLabel>();
+        // Only the items take taps.
+        for (Graphic* g : std::initializer_list<Graphic*>{s.nameText, s.remarkText, s.portrait, s.progress}) {
+            g->raycastTarget = false;
+        }
 
         s.controller = GameObject::Create("Controller", s.root)->AddComponent<SiagaBagController>();
         SiagaBagController& c = *s.controller;
