@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "engine/Platform/SceneManager.h"
+#include "scenes/TestScreenScene.h"
 
 namespace scenes {
 
@@ -9,6 +10,9 @@ void RegisterScenes() {
     if (done) return;
     done = true;
     // Build order: the first scene is where the program starts.
+
+    // Last: the renderer's test screen.
+    engine::SceneManager::Register(kTestScreenScene, BuildTestScreenScene);
 }
 
 }  // namespace scenes

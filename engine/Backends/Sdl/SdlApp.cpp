@@ -5,8 +5,14 @@
 #include <string>
 
 #include "engine/Backends/Sdl/FrameClock.h"
+#include "engine/Backends/Sdl/SdlInput.h"
+#include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Platform/SceneManager.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/DrawList.h"
+#include "engine/UI/UiSystem.h"
 
 namespace engine {
 
@@ -26,6 +32,9 @@ struct SdlApp::Impl {
     SDL_Renderer* renderer = nullptr;
     bool sdlStarted = false;
     int pixelWidth = 0, pixelHeight = 0;
+    SdlInput::Screen screen;
+    std::unique_ptr<SdlRenderer> draw;
+    SdlInput input;
     bool drawing = true;
     bool captureThisFrame = false;
     bool quit = false;
@@ -90,11 +99,13 @@ bool SdlApp::Impl::Open(const SdlAppOptions& o) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    draw = std::make_unique<SdlRenderer>(renderer);
     UpdatePixelSize();
     return true;
 }
 
 void SdlApp::Impl::Close() {
+    draw.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
     if (window) SDL_DestroyWindow(window);
@@ -110,6 +121,13 @@ void SdlApp::Impl::UpdatePixelSize() {
     }
     pixelWidth = w;
     pixelHeight = h;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    screen.pixelWidth = w;
+    screen.pixelHeight = h;
+    screen.scaleX = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+    screen.scaleY = wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.0f;
+    Canvas::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
 }
 
 void SdlApp::Impl::PumpEvents() {
@@ -121,8 +139,10 @@ void SdlApp::Impl::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdatePixelSize();
+                input.Handle(e, screen);
                 break;
             default:
+                input.Handle(e, screen);
                 break;
         }
     }
@@ -132,6 +152,7 @@ void SdlApp::Impl::DrawPhase() {
     if (!drawing) return;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    draw->DrawFrame(DrawList::Current(), pixelWidth, pixelHeight);
     if (captureThisFrame) CaptureNow();
 }
 
@@ -164,6 +185,9 @@ SdlApp::SdlApp() : impl_(std::make_unique<Impl>()) {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
+        // The engine's own phases first, so that drawing sees this frame's command list.
+        SceneManager::Install();
+        InstallUi();
         Engine::Hooks h;
         h.draw = [] {
             if (g_current) g_current->DrawPhase();

@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/Math/Color.h"
+#include "engine/Math/Mat.h"
+#include "engine/Math/Rect.h"
+#include "engine/UI/MeshBuilder.h"
+
+namespace engine {
+
+// Sends triangles to SDL_RenderGeometry, turning the engine's y-up screen pixels into SDL's y-down
+// ones and its bottom-up texture rows into SDL's top-down ones. Keeps its buffers between frames,
+// so a steady frame allocates nothing here.
+class GeometryPainter {
+public:
+    explicit GeometryPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void BeginFrame(int pixelHeight) { height_ = static_cast<float>(pixelHeight); }
+
+    // A mesh in local units, with its vertex colours times `tint` (alpha included).
+    void DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture);
+    // A local rectangle showing a texture's uv rectangle (uv y-up, as the engine's), in one colour.
+    void DrawQuad(Rect local, const Mat& toScreen, Color color, SDL_Texture* texture, Rect uv = {0, 0, 1, 1});
+
+private:
+    SDL_Vertex Vertex(Vec2 local, const Mat& toScreen, SDL_Color color, Vec2 uv) const;
+
+    SDL_Renderer* renderer_;
+    float height_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine
