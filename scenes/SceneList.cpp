@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "engine/Platform/SceneManager.h"
+#include "scenes/DialogDemoScene.h"
 #include "scenes/TestScreenScene.h"
 
 namespace scenes {
@@ -11,6 +12,7 @@ void RegisterScenes() {
     done = true;
     // Build order: the first scene is where the program starts.
 
+    engine::SceneManager::Register(kDialogDemoScene, BuildDialogDemoScene);
     // Last: the renderer's test screen.
     engine::SceneManager::Register(kTestScreenScene, BuildTestScreenScene);
 }
