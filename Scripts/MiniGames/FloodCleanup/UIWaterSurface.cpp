@@ -203,7 +203,7 @@ engine::Texture2D* UIWaterSurface::mainTexture() const {
 void UIWaterSurface::PopulateMesh(engine::MeshBuilder& mb) {
     mb.Clear();
     EnsureArrays();
-    const Rect r = transform().rect();
+    const Rect r = GetPixelAdjustedRect();
     const float b = BaselineHeight();
     const bool running = ApplicationRunning();
     const std::size_t n = heights.size();
