@@ -16,10 +16,7 @@ void GoToScene(std::string_view name) {
         loader->LoadSceneByName(std::string(name));
         return;
     }
-    if (engine::SceneManager::LoadScene(name)) return;
-    std::string line = "Failed to load scene ";
-    line.append(name);
-    engine::Log::Error(line);
+    if (!engine::SceneManager::LoadScene(name)) engine::Log::Error("Failed to load scene " + std::string(name));
 }
 
 engine::Button* MakeBackButton(engine::GameObject* parent) {

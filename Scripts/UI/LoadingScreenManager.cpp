@@ -30,13 +30,6 @@ std::string IdentifierText(const std::variant<int, std::string>& id) {
     return std::get<std::string>(id);
 }
 
-std::string Sentence(std::string_view head, const std::string& middle, std::string_view tail = {}) {
-    std::string s;
-    s.reserve(head.size() + middle.size() + tail.size());
-    s.append(head).append(middle).append(tail);
-    return s;
-}
-
 }  // namespace
 
 void LoadingScreenManager::Awake() {
@@ -69,8 +62,8 @@ void LoadingScreenManager::BeginLoad(SceneIdentifier sceneIdentifier) {
     // Two loads at once would fight over the screen and the bar and queue a second scene switch;
     // a double tap on a menu button must not do that.
     if (isLoading()) {
-        engine::Log::Warning(Sentence("[LoadingScreenManager] A scene is already loading; ignored the request for ",
-                                      IdentifierText(sceneIdentifier), "."));
+        engine::Log::Warning("[LoadingScreenManager] A scene is already loading; ignored the request for " +
+                             IdentifierText(sceneIdentifier) + ".");
         return;
     }
     loadRoutine_ = StartRoutine(LoadSceneRoutine(std::move(sceneIdentifier)));
@@ -95,7 +88,7 @@ engine::Routine LoadingScreenManager::LoadSceneRoutine(SceneIdentifier sceneIden
         operation = engine::SceneManager::LoadSceneAsync(std::get<std::string>(sceneIdentifier));
     }
     if (!operation) {
-        engine::Log::Error(Sentence("Failed to load scene ", IdentifierText(sceneIdentifier)));
+        engine::Log::Error("Failed to load scene " + IdentifierText(sceneIdentifier));
         // Nothing will replace this scene, so the child must see it again.
         ShowLoadingScreen(false);
         co_return;
