@@ -8,7 +8,8 @@
 namespace engine {
 
 FontLibrary::FontLibrary(std::string fontDir) : dir_(std::move(fontDir)) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // The font system counts its users: every library starts it and stops it once.
+    if (TTF_Init() != 0) {
         Log::Error(std::string("Cannot start the font system: ") + TTF_GetError());
         return;
     }
