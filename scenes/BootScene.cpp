@@ -21,7 +21,9 @@ GameObject* MakeLoadingScreen(GameObject* canvas, Slider*& slider) {
     GameObject* screen = &panel->gameObject();
 
     MakeImage(screen, "Ground", palette::grass, {0, -440}, {kReferenceSize.x, 200})->raycastTarget = false;
-    TextLabel* title = MakeLabel(screen, "Title", "Pelomar", 150, palette::paper, {0, 200}, {1400, 200});
+    TextLabel* shadow = MakeLabel(screen, "TitleShadow", "Pelomar", 150, Color{0, 0, 0, 0.25f}, {6, 194}, {1400, 200});
+    shadow->bold = true;
+    TextLabel* title = MakeLabel(screen, "Title", "Pelomar", 150, Color{0.98f, 0.80f, 0.18f, 1}, {0, 200}, {1400, 200});
     title->bold = true;
     MakeLabel(screen, "Message", "Tunggu sebentar, ya...", 64, palette::ink, {0, 20}, {1400, 100});
 

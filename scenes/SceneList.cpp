@@ -1,7 +1,9 @@
 #include "scenes/SceneList.h"
 
 #include "engine/Platform/SceneManager.h"
+#include "scenes/BootScene.h"
 #include "scenes/DialogDemoScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/TestScreenScene.h"
 
 namespace scenes {
@@ -11,6 +13,8 @@ void RegisterScenes() {
     if (done) return;
     done = true;
     // Build order: the first scene is where the program starts.
+    engine::SceneManager::Register(kBootScene, BuildBootScene);
+    engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
 
     engine::SceneManager::Register(kDialogDemoScene, BuildDialogDemoScene);
     // Last: the renderer's test screen.
