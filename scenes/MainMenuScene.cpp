@@ -53,9 +53,12 @@ constexpr float kGridWidth = 1720;
 constexpr float kGap = 36;
 constexpr float kMaxButtonHeight = 180;
 
+// A short list reads best as one column of wide buttons, whose titles fit on one line.
+constexpr float kSingleColumnWidth = 1100;
+
 int ColumnsFor(int count) {
-    if (count <= 3) return std::max(count, 1);
-    if (count == 4) return 2;
+    if (count <= 3) return 1;
+    if (count <= 8) return 2;
     return 3;
 }
 
@@ -63,7 +66,8 @@ void MakeGameButtons(GameObject* canvas, const std::vector<const MenuEntry*>& ga
     const int count = static_cast<int>(games.size());
     const int columns = ColumnsFor(count);
     const int rows = (count + columns - 1) / columns;
-    const float width = (kGridWidth - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    const float width = columns == 1 ? kSingleColumnWidth
+                                     : (kGridWidth - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     const float height = std::min(
         kMaxButtonHeight, (kGridTop - kGridBottom - kGap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
     const float fontSize = std::min(52.0f, height * 0.32f);
@@ -106,7 +110,7 @@ void BuildMainMenuScene(Scene& /*scene*/) {
     GameObject* root = &canvas->gameObject();
 
     MakePanel(root, "Background", palette::sky)->raycastTarget = false;
-    MakeImage(root, "Ground", palette::grass, {0, -480}, {kReferenceSize.x, 120})->raycastTarget = false;
+    MakeImage(root, "Ground", palette::grass, {0, -500}, {kReferenceSize.x, 80})->raycastTarget = false;
 
     // The title with a soft shadow, so it stands out on the sky.
     TextLabel* shadow = MakeLabel(root, "TitleShadow", "Pelomar", 150, Color{0, 0, 0, 0.25f}, {6, 374}, {1400, 180});
