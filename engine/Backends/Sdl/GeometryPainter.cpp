@@ -1,5 +1,6 @@
 #include "engine/Backends/Sdl/GeometryPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -24,8 +25,44 @@ SDL_Vertex GeometryPainter::Vertex(Vec2 local, const Mat& toScreen, SDL_Color co
     return v;
 }
 
+bool GeometryPainter::TryFillRect(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture) {
+    if (texture || mesh.vertices.size() != 4 || mesh.indices.size() != 6) return false;
+    if (toScreen.b != 0 || toScreen.c != 0) return false;
+    const Color32 c0 = mesh.vertices[0].color;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const UIVertex& v : mesh.vertices) {
+        if (!(v.color == c0)) return false;
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    // Every vertex on a corner, and the two triangles covering the rectangle (not one half twice).
+    int corners = 0;
+    for (const UIVertex& v : mesh.vertices) {
+        bool onX = v.position.x == x0 || v.position.x == x1, onY = v.position.y == y0 || v.position.y == y1;
+        if (!onX || !onY) return false;
+        corners |= 1 << ((v.position.x == x1 ? 1 : 0) + (v.position.y == y1 ? 2 : 0));
+    }
+    if (corners != 15) return false;
+    auto shares = [&](int t, std::uint32_t i) {
+        return mesh.indices[t * 3] == i || mesh.indices[t * 3 + 1] == i || mesh.indices[t * 3 + 2] == i;
+    };
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        if (!shares(0, i) && !shares(1, i)) return false;
+    }
+    SDL_Color c = Tinted(c0, tint);
+    if (c.a == 0) return true;
+    Vec2 a = toScreen.MultiplyPoint({x0, y0}), b = toScreen.MultiplyPoint({x1, y1});
+    SDL_FRect r{std::min(a.x, b.x), height_ - std::max(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return true;
+}
+
 void GeometryPainter::DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
+    if (TryFillRect(mesh, toScreen, tint, texture)) return;
     vertices_.clear();
     indices_.clear();
     for (const UIVertex& v : mesh.vertices) vertices_.push_back(Vertex(v.position, toScreen, Tinted(v.color, tint), v.uv0));

@@ -27,6 +27,9 @@ public:
     void DrawQuad(Rect local, const Mat& toScreen, Color color, SDL_Texture* texture, Rect uv = {0, 0, 1, 1});
 
 private:
+    // An untextured rectangle in one colour, upright on the screen: a plain fill, much cheaper than
+    // two triangles in the software renderer (backgrounds and panels are mostly these).
+    bool TryFillRect(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture);
     SDL_Vertex Vertex(Vec2 local, const Mat& toScreen, SDL_Color color, Vec2 uv) const;
 
     SDL_Renderer* renderer_;

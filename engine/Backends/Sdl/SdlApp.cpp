@@ -245,11 +245,11 @@ void SdlApp::Run(long maxFrames) {
     }
 }
 
-void SdlApp::RunFrames(long frames) {
+void SdlApp::RunFrames(long frames, bool keepLastPicture) {
     if (!isOpen()) return;
     for (long i = 0; i < frames; ++i) {
         impl_->PumpEvents();
-        impl_->StepOnce(i == frames - 1);
+        impl_->StepOnce(keepLastPicture && i == frames - 1);
         impl_->Present();
     }
 }

@@ -36,8 +36,8 @@ public:
     // that many game steps. The game steps at a fixed 60 Hz whatever the display does.
     void Run(long maxFrames = 0);
     // Steps `frames` frames as fast as possible, drawing and presenting each (offscreen runs, tests,
-    // benchmarks). The last frame's picture is kept for Capture().
-    void RunFrames(long frames);
+    // benchmarks). The last frame's picture is kept for Capture() unless asked not to.
+    void RunFrames(long frames, bool keepLastPicture = true);
 
     // The picture of the last drawn frame.
     Screenshot Capture() const;
