@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -42,7 +43,9 @@ std::vector<std::string> SceneNames() {
 }
 
 std::string TempPng(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("pelomar-smoke-" + name + ".png")).string();
+    // The process id keeps two test runs at once (two checkouts) from sharing a picture.
+    return (std::filesystem::temp_directory_path() /
+            ("pelomar-smoke-" + std::to_string(getpid()) + "-" + name + ".png")).string();
 }
 
 class EveryScene : public ::testing::TestWithParam<std::string> {};
