@@ -129,7 +129,18 @@ void Spline::Locate(float s, std::size_t& piece, float& u) const {
     }
     const float span = row[b].distance - row[a].distance;
     const float f = span > 0 ? (s - row[a].distance) / span : 0.0f;
-    u = row[a].u + (row[b].u - row[a].u) * f;
+    double guess = row[a].u + (row[b].u - row[a].u) * f;
+    // Two Newton steps on the arc length from the sample before: exact where the speed changes fast.
+    const Piece& p = pieces_[lo];
+    const double ua = row[a].u, ub = row[b].u;
+    for (int k = 0; k < 2; ++k) {
+        const double err = row[a].distance + ArcLength(p.p0, p.p1, p.p2, p.p3, ua, guess) - s;
+        const D2 d = Derivative(p.p0, p.p1, p.p2, p.p3, guess);
+        const double speed = std::sqrt(d.x * d.x + d.y * d.y);
+        if (speed < 1e-9) break;
+        guess = std::clamp(guess - err / speed, ua, ub);
+    }
+    u = static_cast<float>(guess);
 }
 
 void Spline::Evaluate(float t, Vec2& position, Vec2& tangent) const {
