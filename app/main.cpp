@@ -11,6 +11,9 @@
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Media/AudioMixer.h"
+#include "engine/Platform/Application.h"
+#include "engine/Platform/Prefs.h"
 #include "engine/Platform/SceneManager.h"
 #include "scenes/SceneList.h"
 
@@ -120,6 +123,12 @@ int main(int argc, char** argv) {
     }
     if (o.headless && o.frames == 0) o.frames = 1;
 
+    // Platform services: the mixer's clock, the end-of-frame quit, stored settings, web addresses.
+    engine::AudioMixer::Install();
+    engine::Application::Install();
+    if (!o.dataDir.empty()) engine::Prefs::UseDataDirectory(o.dataDir);
+    if (!o.headless) engine::Application::SetUrlOpener(engine::Application::OpenWithSystem);
+
     engine::SdlAppOptions windowOptions;
     windowOptions.headless = o.headless;
     windowOptions.fullscreen = o.fullscreen;
@@ -143,6 +152,8 @@ int main(int argc, char** argv) {
         double ms = (beforeOpen + app.secondsToFirstPresent()) * 1000.0;
         std::printf("startup: %.1f ms\n", ms);
     }
+    // Closing the window is an orderly quit too: the settings are kept (Application::Quit saved already).
+    if (!o.headless && engine::Application::isPlaying()) engine::Prefs::Save();
     int code = 0;
     if (!o.screenshot.empty() && !app.SaveScreenshot(o.screenshot)) code = 1;
     app.Close();
