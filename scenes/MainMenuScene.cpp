@@ -5,12 +5,8 @@
 #include <string>
 #include <vector>
 
-#if __has_include("engine/Platform/Application.h")
-#include "engine/Platform/Application.h"
-#define PELOMAR_HAS_APPLICATION 1
-#endif
-
 #include "engine/Core/Scene.h"
+#include "engine/Platform/Application.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -89,8 +85,7 @@ void MakeGameButtons(GameObject* canvas, const std::vector<const MenuEntry*>& ga
     }
 }
 
-void MakeQuitButton([[maybe_unused]] GameObject* canvas) {
-#ifdef PELOMAR_HAS_APPLICATION
+void MakeQuitButton(GameObject* canvas) {
     Button* quit = MakeButton(canvas, "Keluar", "Keluar", {0, 0}, {260, 100}, palette::red,
                               [] { Application::Quit(); }, 48);
     RectTransform& t = quit->transform();
@@ -98,7 +93,6 @@ void MakeQuitButton([[maybe_unused]] GameObject* canvas) {
     t.anchorMax = {1, 1};
     t.pivot = {1, 1};
     t.anchoredPosition = {-32, -32};
-#endif
 }
 
 }  // namespace

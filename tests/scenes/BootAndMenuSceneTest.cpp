@@ -10,6 +10,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Platform/Application.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -192,6 +193,17 @@ TEST_F(BootAndMenuTest, EveryMenuButtonReachesItsScreenThroughTheLoader) {
         ASSERT_TRUE(RunUntilScene(game->scene, 3.0));
         EXPECT_TRUE(RunUntilScreenHidden(0.5));
     }
+}
+
+TEST_F(BootAndMenuTest, KeluarEndsTheGame) {
+    BootToMenu();
+    GameObject* quit = FindInActiveScene("Keluar");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->GetComponentInChildren<TextLabel>()->text(), "Keluar");
+    EXPECT_FALSE(Application::quitRequested());
+    TapObject(*quit);
+    EXPECT_TRUE(Application::quitRequested());
+    EXPECT_FALSE(Application::isPlaying());
 }
 
 // Every game screen has a way back to the menu.
