@@ -4,6 +4,7 @@
 #include "scenes/BootScene.h"
 #include "scenes/DialogDemoScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SiagaBagScene.h"
 #include "scenes/TestScreenScene.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void RegisterScenes() {
     engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
 
     engine::SceneManager::Register(kDialogDemoScene, BuildDialogDemoScene);
+    engine::SceneManager::Register(kSiagaBagScene, BuildSiagaBagScene);
     // Last: the renderer's test screen.
     engine::SceneManager::Register(kTestScreenScene, BuildTestScreenScene);
 }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Object.h"
+#include "engine/Core/Asset.h"
 #include "engine/Core/Ref.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaSpeech.h"
 
@@ -13,9 +13,9 @@ class Sprite;
 namespace Pelomar::MiniGames::SiagaBag {
 
 // One kind of item of the emergency bag game. Authored as data and only read by the game.
-class SiagaItemData : public engine::Object {
+class SiagaItemData : public engine::Asset {
 public:
-    SiagaItemData() : engine::Object("NewSiagaItem") {}
+    SiagaItemData() : engine::Asset("NewSiagaItem") {}
 
     // Authoring identifier and name; the game does not read them.
     std::string id;

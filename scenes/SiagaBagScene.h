@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+inline constexpr const char* kSiagaBagScene = "SiagaBag";
+
+// The emergency bag game: item cards on a play field, the backpack beside it, Bima's and Tara's
+// remarks in a speech bubble, the packed count, the win dialogue and a panel to play again or go
+// back to the menu.
+void BuildSiagaBagScene(engine::Scene& scene);
+
+}  // namespace scenes
