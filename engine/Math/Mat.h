@@ -14,6 +14,7 @@ struct Mat {
     static constexpr Mat Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     // Counter-clockwise by degrees.
     static Mat Rotate(float degrees) {
+        if (degrees == 0) return {};  // the usual case, without the trigonometry
         double r = degrees * 3.14159265358979323846 / 180.0;
         float cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
         return {cs, sn, -sn, cs, 0, 0};

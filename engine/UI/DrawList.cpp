@@ -7,7 +7,6 @@
 #include "engine/UI/Graphic.h"
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/UI/TextGraphic.h"
 #include "engine/UI/UiTree.h"
 
 namespace engine {
@@ -35,8 +34,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 // The screen rectangle a mask covers (its bounds, when it is rotated).
-Rect WorldBounds(const RectTransform& t, const Mat& m) {
-    Rect r = t.rect();
+Rect WorldBounds(const Rect& r, const Mat& m) {
     Vec2 p[4] = {m.MultiplyPoint({r.xMin(), r.yMin()}), m.MultiplyPoint({r.xMin(), r.yMax()}),
                  m.MultiplyPoint({r.xMax(), r.yMax()}), m.MultiplyPoint({r.xMax(), r.yMin()})};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
@@ -49,40 +47,61 @@ Rect WorldBounds(const RectTransform& t, const Mat& m) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void Visit(GameObject& o, const Mat& parent, float alpha, bool clipped, Rect clip, std::vector<DrawCommand>& out) {
+void Visit(GameObject& o, const Mat& parent, const Rect& parentRect, float alpha, bool clipped, Rect clip,
+           std::vector<DrawCommand>& out) {
     if (!o.activeSelf() || o.pendingDestroy()) return;
     const RectTransform& t = o.transform();
-    Mat m = parent * t.localMatrix();
+    Mat m = parent * t.LocalMatrixFor(parentRect);
+    Rect r = t.RectFor(parentRect);
     const auto& comps = o.components();
-    for (const auto& c : comps) {
-        if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled()) alpha *= g->alpha;
-    }
+    // One pass sorts the components (the first is the rectangle itself): groups fade the
+    // object's own graphics too, so the graphics are drawn after it.
     bool masks = false;
-    for (const auto& c : comps) {
-        Component* comp = c.get();
+    Graphic* graphics[4];
+    std::size_t graphicCount = 0;
+    bool moreGraphics = false;
+    for (std::size_t i = 1; i < comps.size(); ++i) {
+        Component* comp = comps[i].get();
         if (!comp->enabled() || comp->markedForDestroy()) continue;
         if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            DrawCommand cmd;
-            cmd.graphic = g;
-            cmd.text = dynamic_cast<const TextGraphic*>(g);
-            cmd.toScreen = m;
-            cmd.alpha = alpha;
-            cmd.tint = g->tint();
-            cmd.clipped = clipped;
-            cmd.clipRect = clip;
-            cmd.texture = g->mainTexture();
-            cmd.alive = g;
-            out.push_back(std::move(cmd));
+            if (graphicCount < 4) {
+                graphics[graphicCount++] = g;
+            } else {
+                moreGraphics = true;
+            }
+        } else if (auto* group = dynamic_cast<const CanvasGroup*>(comp)) {
+            alpha *= group->alpha;
         } else if (dynamic_cast<const RectMask*>(comp)) {
             masks = true;
         }
     }
+    auto draw = [&](Graphic* g) {
+        DrawCommand cmd;
+        cmd.graphic = g;
+        cmd.text = g->asText();
+        cmd.toScreen = m;
+        cmd.alpha = alpha;
+        cmd.tint = g->tint();
+        cmd.clipped = clipped;
+        cmd.clipRect = clip;
+        cmd.texture = g->mainTexture();
+        cmd.alive = g;
+        out.push_back(std::move(cmd));
+    };
+    if (!moreGraphics) {
+        for (std::size_t i = 0; i < graphicCount; ++i) draw(graphics[i]);
+    } else {
+        for (std::size_t i = 1; i < comps.size(); ++i) {
+            auto* g = dynamic_cast<Graphic*>(comps[i].get());
+            if (g && g->enabled() && !g->markedForDestroy()) draw(g);
+        }
+    }
     if (masks) {
-        Rect bounds = WorldBounds(t, m);
+        Rect bounds = WorldBounds(r, m);
         clip = clipped ? Intersect(clip, bounds) : bounds;
         clipped = true;
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), m, alpha, clipped, clip, out);
+    for (std::size_t i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), m, r, alpha, clipped, clip, out);
 }
 
 }  // namespace
@@ -100,7 +119,7 @@ void DrawList::Build() {
         GameObject& root = c->gameObject();
         RectTransform* parent = root.transform().parent();
         Mat base = parent ? parent->localToWorldMatrix() : Mat::Identity();
-        Visit(root, base, 1.0f, false, Rect{}, l.commands);
+        Visit(root, base, parent ? parent->rect() : Rect{}, 1.0f, false, Rect{}, l.commands);
     }
 }
 

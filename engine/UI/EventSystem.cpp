@@ -1,6 +1,7 @@
 #include "engine/UI/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
@@ -22,31 +23,51 @@ namespace {
 
 // Walks the UI in drawing order and calls hit(graphic, depth) for every graphic under the
 // point. Subtrees that cannot be hit (inactive, not blocking, masked away) are skipped whole.
+bool Contains(const Mat& world, const Rect& r, Vec2 p) {
+    if (std::fabs(world.Determinant()) < 1e-12f) return false;  // squashed flat: nothing to hit
+    return r.Contains(world.Inverse().MultiplyPoint(p));
+}
+
 template <class Hit>
-void Walk(GameObject& o, Vec2 p, int& depth, Hit& hit) {
+void Walk(GameObject& o, const Mat& parent, const Rect& parentRect, Vec2 p, int& depth, Hit& hit) {
     if (!o.activeSelf() || o.pendingDestroy()) return;
-    const auto& comps = o.components();
-    bool masked = false;
-    for (const auto& c : comps) {
-        const Component* comp = c.get();
-        if (!comp->enabled()) continue;
-        if (auto* g = dynamic_cast<const CanvasGroup*>(comp); g && !g->blocksRaycasts) {
-            // Nothing in this subtree takes hits.
-            return;
+    const RectTransform& t = o.transform();
+    Mat m = parent * t.LocalMatrixFor(parentRect);
+    Rect r = t.RectFor(parentRect);
+    bool known = false, inside = false;
+    auto contains = [&] {
+        if (!known) {
+            inside = Contains(m, r, p);
+            known = true;
         }
-        if (dynamic_cast<const RectMask*>(comp)) masked = true;
+        return inside;
+    };
+    const auto& comps = o.components();
+    // The first component is the rectangle itself. Graphics are the common case, so they are
+    // asked for first.
+    bool masked = false, hasGraphic = false;
+    for (std::size_t i = 1; i < comps.size(); ++i) {
+        const Component* comp = comps[i].get();
+        if (!comp->enabled()) continue;
+        if (dynamic_cast<const Graphic*>(comp)) {
+            hasGraphic = true;
+        } else if (auto* g = dynamic_cast<const CanvasGroup*>(comp)) {
+            if (!g->blocksRaycasts) return;  // nothing in this subtree takes hits
+        } else if (dynamic_cast<const RectMask*>(comp)) {
+            masked = true;
+        }
     }
-    bool inside = !masked || o.transform().ContainsWorldPoint(p);
-    if (!inside) return;
-    for (const auto& c : comps) {
-        Component* comp = c.get();
-        auto* g = dynamic_cast<Graphic*>(comp);
-        if (!g || !g->enabled() || g->markedForDestroy()) continue;
-        int d = depth++;
-        if (!g->raycastTarget) continue;
-        if (masked || o.transform().ContainsWorldPoint(p)) hit(*g, d);
+    if (masked && !contains()) return;
+    if (hasGraphic) {
+        for (std::size_t i = 1; i < comps.size(); ++i) {
+            auto* g = dynamic_cast<Graphic*>(comps[i].get());
+            if (!g || !g->enabled() || g->markedForDestroy()) continue;
+            int d = depth++;
+            if (!g->raycastTarget) continue;
+            if (contains()) hit(*g, d);
+        }
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), p, depth, hit);
+    for (std::size_t i = 0; i < o.childCount(); ++i) Walk(*o.GetChild(i), m, r, p, depth, hit);
 }
 
 std::vector<Canvas*>& CanvasScratch() {
@@ -63,7 +84,11 @@ void WalkAll(Vec2 p, Hit& hit) {
     auto& canvases = CanvasScratch();
     UiTree::RootCanvases(canvases);
     int depth = 0;
-    for (Canvas* c : canvases) Walk(c->gameObject(), p, depth, hit);
+    for (Canvas* c : canvases) {
+        RectTransform* parent = c->transform().parent();
+        Walk(c->gameObject(), parent ? parent->localToWorldMatrix() : Mat::Identity(), parent ? parent->rect() : Rect{},
+             p, depth, hit);
+    }
 }
 
 // ---------------------------------------------------------------- handlers

@@ -15,8 +15,9 @@ void Graphic::SetColor(Color c) {
 
 Rect Graphic::GetPixelAdjustedRect() const { return transform().rect(); }
 
-void Graphic::Rebuild() {
-    Rect r = transform().rect();
+void Graphic::Rebuild() { Rebuild(transform().rect()); }
+
+void Graphic::Rebuild(const Rect& r) {
     if (!dirty_ && built_ && r == builtRect_) return;
     mesh_.Clear();
     PopulateMesh(mesh_);

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class TextGraphic;
 class Texture2D;
 
 // The base of everything drawn in the UI. A graphic fills its mesh in local space; the layout
@@ -31,6 +32,8 @@ public:
     // Rebuilds now if dirty or if the rectangle changed since the last build (the layout phase
     // calls it; tests may too).
     void Rebuild();
+    // The same, with the rectangle already known (the layout walk computes it top-down).
+    void Rebuild(const Rect& currentRect);
     // The rectangle the mesh is built over. The UI draws without pixel snapping, so this is the
     // rectangle itself.
     Rect GetPixelAdjustedRect() const;
@@ -38,6 +41,8 @@ public:
     const MeshBuilder& mesh() const { return mesh_; }
     // The texture the mesh samples, if any (a sprite's, a raw image's, the renderer's font page).
     virtual Texture2D* mainTexture() const { return nullptr; }
+    // This graphic as a text label, or none (the renderer lays text out itself).
+    virtual const TextGraphic* asText() const { return nullptr; }
 
     // The nearest canvas above this graphic.
     Canvas* canvas() const;

@@ -12,7 +12,12 @@ Vec2 RectTransform::parentSize() const {
 }
 
 Rect RectTransform::rect() const {
-    Vec2 ps = parentSize();
+    RectTransform* p = parent();
+    return RectFor(p ? p->rect() : Rect{});
+}
+
+Rect RectTransform::RectFor(const Rect& parentRect) const {
+    Vec2 ps = parentRect.size();
     Vec2 size{ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -41,13 +46,14 @@ void RectTransform::Stretch() {
 
 namespace {
 // Where the anchors put the pivot, in the parent's local space, before the anchored position.
-Vec2 AnchorReference(const RectTransform& t) {
-    RectTransform* p = t.parent();
-    if (!p) return {};
-    Rect pr = p->rect();
+Vec2 AnchorReferenceIn(const RectTransform& t, const Rect& pr) {
     Vec2 a{t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x,
            t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y};
     return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+Vec2 AnchorReference(const RectTransform& t) {
+    RectTransform* p = t.parent();
+    return p ? AnchorReferenceIn(t, p->rect()) : Vec2{};
 }
 }  // namespace
 
@@ -64,6 +70,11 @@ void RectTransform::SetLocalPosition(Vec3 p) {
 Mat RectTransform::localMatrix() const {
     Vec3 lp = localPosition();
     return Mat::TRS({lp.x, lp.y}, localRotation, {localScale.x, localScale.y});
+}
+
+Mat RectTransform::LocalMatrixFor(const Rect& parentRect) const {
+    Vec2 lp = (parent() ? AnchorReferenceIn(*this, parentRect) : Vec2{}) + anchoredPosition;
+    return Mat::TRS(lp, localRotation, {localScale.x, localScale.y});
 }
 
 Mat RectTransform::localToWorldMatrix() const {

@@ -46,6 +46,10 @@ public:
     Vec3 lossyScale() const;
 
     Mat localMatrix() const;
+    // What rect() and localMatrix() give when the parent's rectangle is already known (walks
+    // of the whole tree pass it down instead of asking every parent again).
+    Rect RectFor(const Rect& parentRect) const;
+    Mat LocalMatrixFor(const Rect& parentRect) const;
     Mat localToWorldMatrix() const;
     Mat worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vec2 TransformPoint(Vec2 local) const { return localToWorldMatrix().MultiplyPoint(local); }

@@ -40,6 +40,8 @@ public:
     // How many characters are shown (characterCount limited by maxVisibleCharacters).
     int visibleCharacterCount() const;
 
+    const TextGraphic* asText() const override { return this; }
+
     // Whether this label reads markup.
     virtual bool parsesMarkup() const = 0;
 

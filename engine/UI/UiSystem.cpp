@@ -7,25 +7,27 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/LayoutGroup.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/UiTree.h"
 
 namespace engine {
 
 namespace {
 
-void LayoutTree(GameObject& o) {
+void LayoutTree(GameObject& o, const Rect& parentRect) {
     if (!o.activeSelf() || o.pendingDestroy()) return;
-    // Index loops: a rebuild may (rarely) add to the tree.
-    for (std::size_t i = 0; i < o.components().size(); ++i) {
+    Rect r = o.transform().RectFor(parentRect);
+    // Index loops: a rebuild may (rarely) add to the tree. The first component is the rectangle.
+    for (std::size_t i = 1; i < o.components().size(); ++i) {
         Component* c = o.components()[i].get();
         if (!c->enabled() || c->markedForDestroy()) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(c)) {
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            g->Rebuild(r);
+        } else if (auto* group = dynamic_cast<LayoutGroup*>(c)) {
             group->Arrange();
-        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-            g->Rebuild();
         }
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) LayoutTree(*o.GetChild(i));
+    for (std::size_t i = 0; i < o.childCount(); ++i) LayoutTree(*o.GetChild(i), r);
 }
 
 std::vector<Canvas*>& Canvases() {
@@ -43,7 +45,7 @@ void LayoutUi() {
     auto& canvases = Canvases();
     UiTree::RootCanvases(canvases);
     for (Canvas* c : canvases) c->UpdatePlacement();
-    UiTree::ForEachRoot([](GameObject& root) { LayoutTree(root); });
+    UiTree::ForEachRoot([](GameObject& root) { LayoutTree(root, Rect{}); });
 }
 
 void InstallUi() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <vector>
 
 #include "engine/Core/Engine.h"
@@ -31,8 +30,14 @@ inline void RootCanvases(std::vector<Canvas*>& out) {
     }
     Scene& kept = e.keptScene();
     for (std::size_t i = 0; i < kept.rootCount(); ++i) detail::FindRootCanvases(*kept.GetRoot(i), out);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (a frame allocates
+    // nothing); there are only a few canvases.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->sortingOrder > c->sortingOrder; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 // Every root object of the loaded scenes and of the kept scene.
