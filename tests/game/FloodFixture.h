@@ -119,9 +119,18 @@ protected:
                                                                        [this](const std::string& id) { bus.push_back(id); });
     }
 
-    // Builds the play field; the controller starts in the next Step.
+    // Builds the play field as a scene setup does (every Awake after the settings are in place);
+    // the controller starts in the next Step.
     void Build(Parts p = {}) {
         root = &h.canvas()->gameObject();
+        engine::Engine& e = engine::Engine::Get();
+        e.BeginBuild();
+        BuildParts(p);
+        e.EndBuild();
+        e.WakeTree(*root);
+    }
+
+    void BuildParts(const Parts& p) {
         GameObject* fieldGo = scenes::MakeFill(root, "PlayField");
         field = &fieldGo->transform();
 

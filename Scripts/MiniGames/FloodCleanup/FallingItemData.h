@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Core/Object.h"
+#include "engine/Core/Asset.h"
 #include "engine/Core/Ref.h"
 
 namespace engine {
@@ -12,9 +12,9 @@ namespace Pelomar::MiniGames::FloodCleanup {
 
 // One kind of object that falls in the flood game: its picture and whether it is rubbish.
 // Shared by every falling object of that kind and only read at run time.
-class FallingItemData : public engine::Object {
+class FallingItemData : public engine::Asset {
 public:
-    FallingItemData() : engine::Object("NewFallingItem") {}
+    FallingItemData() : engine::Asset("NewFallingItem") {}
 
     // Identifier of the kind of object.
     std::string id;

@@ -8,14 +8,8 @@
 #include "engine/Math/Mathf.h"
 #include "engine/UI/RectTransform.h"
 
-#if __has_include("engine/Media/Sprite.h")
 #include "engine/Media/Sprite.h"
-#define PELOMAR_WATER_HAS_SPRITE 1
-#endif
-#if __has_include("engine/Platform/Application.h")
 #include "engine/Platform/Application.h"
-#define PELOMAR_WATER_HAS_APPLICATION 1
-#endif
 
 namespace Pelomar::MiniGames::FloodCleanup {
 
@@ -39,13 +33,7 @@ float FiniteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback
 
 UIWaterSurface::UIWaterSurface() = default;
 
-bool UIWaterSurface::ApplicationRunning() {
-#ifdef PELOMAR_WATER_HAS_APPLICATION
-    return engine::Application::isPlaying();
-#else
-    return true;
-#endif
-}
+bool UIWaterSurface::ApplicationRunning() { return engine::Application::isPlaying(); }
 
 void UIWaterSurface::SetFillLevel(float value) { fillLevel = engine::Mathf::Clamp01(FiniteOr(value, 0.0f)); }
 
@@ -194,9 +182,7 @@ void UIWaterSurface::Update() {
 }
 
 engine::Texture2D* UIWaterSurface::mainTexture() const {
-#ifdef PELOMAR_WATER_HAS_SPRITE
     if (sprite && sprite->texture) return sprite->texture.get();
-#endif
     return nullptr;  // the UI's plain white texture
 }
 
