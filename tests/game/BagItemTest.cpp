@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Media/Sprite.h"
+#include "engine/Media/Texture2D.h"
 #include "SiagaBagFixture.h"
 
 using namespace siagabag_test;
@@ -47,6 +49,20 @@ protected:
 };
 
 TEST_F(BagItemTest, TakesItsOwnImageWhenNoneIsSet) { EXPECT_EQ(item->iconImage.get(), icon); }
+
+TEST_F(BagItemTest, SetupShowsTheItemsPictureOrKeepsTheTemplatesOwn) {
+    Sprite* card = Sprite::Create(Ref<Texture2D>(Texture2D::Create(4, 4)), "card");
+    Sprite* torch = Sprite::Create(Ref<Texture2D>(Texture2D::Create(4, 4)), "torch");
+    icon->SetSprite(card);
+    SiagaItemData* plain = MakeItem("Tanpa gambar", true);
+    item->Setup(plain, nullptr);
+    EXPECT_EQ(icon->sprite().get(), card);
+    EXPECT_EQ(item->Data().get(), plain);
+    SiagaItemData* pictured = MakeItem("Senter", true);
+    pictured->sprite = torch;
+    item->Setup(pictured, nullptr);
+    EXPECT_EQ(icon->sprite().get(), torch);
+}
 
 TEST_F(BagItemTest, FlightGoesInAStraightLineAndShrinksOnTheWay) {
     const Vec3 start = item->transform().position();

@@ -295,6 +295,20 @@ TEST_F(SiagaBagTapTest, TapOnAnotherItemRestartsTheRemarksAndSilentItemLeavesThe
     EXPECT_FALSE(s.bubble->activeSelf()) << "the torch's single remark ends 2.5 s after its tap";
 }
 
+TEST_F(SiagaBagTapTest, EmptySpeakerMatchesTheCharacterWithAnEmptyName) {
+    auto* narrator = engine::New<DialogCharacter>();
+    narrator->nameColor = Color{0.5f, 0.5f, 0.5f, 1};
+    s.controller->reactionCharacters.push_back(narrator);
+    SiagaItemData* blanket = MakeItem("Selimut", true, {{"", "Selimut menjaga badan tetap hangat."}});
+    // Rebind a card that has not been tapped to the new item.
+    SiagaBagItem* card = s.ItemFor(quiet);
+    card->Setup(blanket, s.controller);
+    TapItem(h, card);
+    EXPECT_EQ(s.nameText->text(), "");
+    EXPECT_EQ(s.nameText->color(), narrator->nameColor);
+    EXPECT_EQ(s.remarkText->text(), "Selimut menjaga badan tetap hangat.");
+}
+
 TEST_F(SiagaBagTapTest, RemarkStaysAtLeastAFifthOfASecond) {
     s.controller->reactionSeconds = 0;
     TapItem(h, s.ItemFor(water));

@@ -138,7 +138,6 @@ TEST_F(SiagaBagSceneTest, PackingEveryImportantItemWinsAndThePanelPlaysAgain) {
 }
 
 TEST_F(SiagaBagSceneTest, BackButtonGoesToTheMenu) {
-    if (!SceneManager::IsRegistered(scenes::kMainMenuScene)) GTEST_SKIP() << "the menu is not registered";
     TapButton("Kembali");
     h.Advance(3, kDt);
     EXPECT_EQ(SceneManager::GetActiveScene().name, scenes::kMainMenuScene);
