@@ -25,9 +25,8 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     AudioMixer& m = AudioMixer::Get();
-    const bool had = voice_ != 0 && m.HasVoice(voice_);
     m.StopVoices(*this, true, true);
-    if (had || clip) m.Record(AudioEvent::Kind::Stop, *this, clip.get(), 1.0f);
+    m.Record(AudioEvent::Kind::Stop, *this, clip.get(), 1.0f);
     voice_ = 0;
     paused_ = false;
     pausedTime_ = 0;

@@ -23,6 +23,7 @@ public:
     bool ignoreListenerVolume = false;
     bool playOnAwake = true;  // plays `clip` when the source is first enabled
 
+    // Plays `clip` from the start, or from where a seek (SetTime) or a Pause left it.
     void Play();
     void Stop();
     void Pause();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "engine/Core/Engine.h"
@@ -84,6 +85,10 @@ Texture2D* Texture2D::LoadFromFile(const std::filesystem::path& file) {
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
+    if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT32_MAX)) {
+        Log::Error("Texture '" + name + "': the picture data could not be read.");
+        return false;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     if (!rw) return false;
     SurfacePtr decoded(IMG_Load_RW(rw, 1));
