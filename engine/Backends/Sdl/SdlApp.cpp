@@ -9,6 +9,7 @@
 #include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Platform/Application.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/DrawList.h"
@@ -239,7 +240,8 @@ void SdlApp::Run(long maxFrames) {
             ++frames;
             bool lastFrame = maxFrames > 0 && frames >= maxFrames;
             s.StepOnce(lastFrame);
-            if (lastFrame) s.quit = true;
+            // Application::Quit takes effect at the end of its frame.
+            if (lastFrame || !Application::isPlaying()) s.quit = true;
         }
         s.Present();
     }
