@@ -6,11 +6,8 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
-#if __has_include("engine/Media/Texture2D.h")
 #include "engine/Media/Sprite.h"
 #include "engine/Media/Texture2D.h"
-#define TEST_SCREEN_TEXTURES 1
-#endif
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
@@ -44,7 +41,6 @@ protected:
     }
 };
 
-#if TEST_SCREEN_TEXTURES
 // Four coloured quarters, so that a test can tell up from down and left from right: red bottom-left,
 // green bottom-right, blue top-left, white top-right (row 0 is the bottom).
 Texture2D* MakeQuarters() {
@@ -69,7 +65,6 @@ Image* Picture(GameObject* parent, const char* name, Ref<Sprite> sprite, Vec2 at
     img->SetSprite(sprite);
     return img;
 }
-#endif
 
 }  // namespace
 
@@ -84,7 +79,6 @@ void BuildTestScreenScene(Scene&) {
     MakeImage(root, "UnderBadge", palette::blue, {820, 470}, {200, 120});
     MakeLabel(root, "Title", "Layar Uji: semua jenis gambar", 56, palette::ink, {0, 470}, {1400, 100});
 
-#if TEST_SCREEN_TEXTURES
     Texture2D* quarters = MakeQuarters();
     Sprite* whole = Sprite::Create(quarters, "Quarters");
     Sprite* cut = Sprite::Create(quarters, Rect{0, 0, 32, 32}, {0.5f, 0.5f}, "Quarters Red");
@@ -99,7 +93,6 @@ void BuildTestScreenScene(Scene&) {
     raw->SetTexture(quarters);
     raw->SetUvRect({0, 0.5f, 0.5f, 0.5f});  // the blue quarter
     raw->raycastTarget = false;
-#endif
 
     MakeRect(root, "Mesh", {660, 220}, {220, 220})->AddComponent<HexagonMesh>();
 

@@ -121,6 +121,39 @@ TEST_F(TestScreenRender, BackgroundFillsTheScreen) {
     EXPECT_TRUE(Near(shot.At(kW / 2, 150), kBackground, 2)) << Show(shot.At(kW / 2, 150));
 }
 
+TEST_F(TestScreenRender, TintedRotatedImageShowsEachQuarterWhereItBelongs) {
+    // The quarters' centres in the image's own units, through its 30 degree turn; the tint halves blue.
+    const char* n = "TintedRotatedImage";
+    EXPECT_TRUE(Near(At(n, {-60, -60}), Color32{220, 0, 0}, 8)) << Show(At(n, {-60, -60}));
+    EXPECT_TRUE(Near(At(n, {60, -60}), Color32{0, 200, 0}, 8)) << Show(At(n, {60, -60}));
+    EXPECT_TRUE(Near(At(n, {-60, 60}), Color32{0, 0, 115}, 8)) << Show(At(n, {-60, 60}));
+    EXPECT_TRUE(Near(At(n, {60, 60}), Color32{255, 255, 128}, 8)) << Show(At(n, {60, 60}));
+    // Worked out apart from the engine's matrices: the canvas scale is 720 / 1080 and a positive
+    // turn is counter-clockwise on the screen (y-up), so the white quarter's centre (60, 60) lands at
+    // the centre + (14.6, 54.6).
+    Vec2 centre = Named(n).TransformPoint({0, 0});
+    Color32 white = shot.At(static_cast<int>(centre.x + 14.6f), static_cast<int>(centre.y + 54.6f));
+    EXPECT_TRUE(Near(white, Color32{255, 255, 128}, 8)) << Show(white);
+}
+
+TEST_F(TestScreenRender, MirroredImageSwapsLeftAndRight) {
+    Vec2 c = Named("MirroredImage").TransformPoint({0, 0});
+    int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+    // Scaled by -1 across: blue and white change places, as do red and green.
+    EXPECT_TRUE(Near(shot.At(x - 30, y + 30), Color32{255, 255, 255}, 6)) << Show(shot.At(x - 30, y + 30));
+    EXPECT_TRUE(Near(shot.At(x + 30, y + 30), Color32{0, 0, 230}, 6)) << Show(shot.At(x + 30, y + 30));
+    EXPECT_TRUE(Near(shot.At(x - 30, y - 30), Color32{0, 200, 0}, 6)) << Show(shot.At(x - 30, y - 30));
+    EXPECT_TRUE(Near(shot.At(x + 30, y - 30), Color32{220, 0, 0}, 6)) << Show(shot.At(x + 30, y - 30));
+}
+
+TEST_F(TestScreenRender, SpriteAndRawImageShowOnlyTheirPartOfTheTexture) {
+    // The sprite is the red bottom-left quarter; the raw image's uv rectangle the blue top-left one.
+    for (Vec2 p : {Vec2{0, 0}, Vec2{-80, -80}, Vec2{80, 80}}) {
+        EXPECT_TRUE(Near(At("SpriteCut", p), Color32{220, 0, 0}, 6)) << Show(At("SpriteCut", p));
+        EXPECT_TRUE(Near(At("RawImage", p), Color32{0, 0, 230}, 6)) << Show(At("RawImage", p));
+    }
+}
+
 TEST_F(TestScreenRender, MeshDrawsItsVertexColours) {
     EXPECT_TRUE(Near(At("Mesh", {0, 0}), Color32{255, 235, 60}, 6)) << Show(At("Mesh", {0, 0}));
     // Near the rim along the first spoke: almost the rim's orange.

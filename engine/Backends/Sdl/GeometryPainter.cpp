@@ -14,6 +14,16 @@ SDL_Color Tinted(Color32 c, Color tint) {
             Byte(c.a / 255.0f * tint.a)};
 }
 
+bool UprightMatrix(const Mat& m) { return m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0; }
+
+// A texel edge: texture coordinate x size within a small margin of a whole number.
+bool Whole(float texels, int& out) {
+    float r = std::round(texels);
+    if (std::fabs(texels - r) > 1e-3f) return false;
+    out = static_cast<int>(r);
+    return true;
+}
+
 }  // namespace
 
 SDL_Vertex GeometryPainter::Vertex(Vec2 local, const Mat& toScreen, SDL_Color color, Vec2 uv) const {
@@ -25,44 +35,97 @@ SDL_Vertex GeometryPainter::Vertex(Vec2 local, const Mat& toScreen, SDL_Color co
     return v;
 }
 
-bool GeometryPainter::TryFillRect(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture) {
-    if (texture || mesh.vertices.size() != 4 || mesh.indices.size() != 6) return false;
-    if (toScreen.b != 0 || toScreen.c != 0) return false;
+bool GeometryPainter::AsUpright(const MeshBuilder& mesh, Upright& q) {
+    if (mesh.vertices.size() != 4 || mesh.indices.size() != 6) return false;
     const Color32 c0 = mesh.vertices[0].color;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    q.x0 = q.y0 = INFINITY;
+    q.x1 = q.y1 = -INFINITY;
     for (const UIVertex& v : mesh.vertices) {
         if (!(v.color == c0)) return false;
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
+        q.x0 = std::min(q.x0, v.position.x);
+        q.x1 = std::max(q.x1, v.position.x);
+        q.y0 = std::min(q.y0, v.position.y);
+        q.y1 = std::max(q.y1, v.position.y);
     }
-    // Every vertex on a corner, and the two triangles covering the rectangle (not one half twice).
+    if (!(q.x1 > q.x0) || !(q.y1 > q.y0)) return false;
+    // Every vertex on its own corner, u set by x alone and v by y alone.
     int corners = 0;
+    bool haveU0 = false, haveU1 = false, haveV0 = false, haveV1 = false;
     for (const UIVertex& v : mesh.vertices) {
-        bool onX = v.position.x == x0 || v.position.x == x1, onY = v.position.y == y0 || v.position.y == y1;
-        if (!onX || !onY) return false;
-        corners |= 1 << ((v.position.x == x1 ? 1 : 0) + (v.position.y == y1 ? 2 : 0));
+        bool left = v.position.x == q.x0, right = v.position.x == q.x1;
+        bool bottom = v.position.y == q.y0, top = v.position.y == q.y1;
+        if (!(left || right) || !(bottom || top)) return false;
+        corners |= 1 << ((right ? 1 : 0) + (top ? 2 : 0));
+        float& u = left ? q.u0 : q.u1;
+        bool& haveU = left ? haveU0 : haveU1;
+        if (haveU && u != v.uv0.x) return false;
+        u = v.uv0.x;
+        haveU = true;
+        float& w = bottom ? q.v0 : q.v1;
+        bool& haveV = bottom ? haveV0 : haveV1;
+        if (haveV && w != v.uv0.y) return false;
+        w = v.uv0.y;
+        haveV = true;
     }
     if (corners != 15) return false;
-    auto shares = [&](int t, std::uint32_t i) {
+    // The two triangles cover the rectangle: each uses a different diagonal pair, all four corners.
+    auto uses = [&](int t, std::uint32_t i) {
         return mesh.indices[t * 3] == i || mesh.indices[t * 3 + 1] == i || mesh.indices[t * 3 + 2] == i;
     };
-    for (std::uint32_t i = 0; i < 4; ++i) {
-        if (!shares(0, i) && !shares(1, i)) return false;
+    for (int t = 0; t < 2; ++t) {
+        const std::uint32_t* ix = &mesh.indices[static_cast<std::size_t>(t) * 3];
+        if (ix[0] >= 4 || ix[1] >= 4 || ix[2] >= 4 || ix[0] == ix[1] || ix[1] == ix[2] || ix[0] == ix[2]) return false;
     }
-    SDL_Color c = Tinted(c0, tint);
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        if (!uses(0, i) && !uses(1, i)) return false;
+    }
+    return true;
+}
+
+bool GeometryPainter::DrawUpright(const Upright& q, const Mat& m, SDL_Color c, SDL_Texture* texture) {
+    Vec2 a = m.MultiplyPoint({q.x0, q.y0}), b = m.MultiplyPoint({q.x1, q.y1});
+    SDL_FRect dst{std::min(a.x, b.x), height_ - std::max(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    if (!texture) {
+        if (c.a == 0) return true;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    // uv at the screen's left and right, bottom and top edges (a negative scale mirrors).
+    float uL = m.a > 0 ? q.u0 : q.u1, uR = m.a > 0 ? q.u1 : q.u0;
+    float vB = m.d > 0 ? q.v0 : q.v1, vT = m.d > 0 ? q.v1 : q.v0;
+    int sx0, sx1, sy0, sy1;
+    if (!Whole(std::min(uL, uR) * static_cast<float>(tw), sx0) || !Whole(std::max(uL, uR) * static_cast<float>(tw), sx1) ||
+        !Whole((1 - std::max(vB, vT)) * static_cast<float>(th), sy0) ||
+        !Whole((1 - std::min(vB, vT)) * static_cast<float>(th), sy1)) {
+        return false;
+    }
+    if (sx0 < 0 || sy0 < 0 || sx1 > tw || sy1 > th || sx1 <= sx0 || sy1 <= sy0) return false;
     if (c.a == 0) return true;
-    Vec2 a = toScreen.MultiplyPoint({x0, y0}), b = toScreen.MultiplyPoint({x1, y1});
-    SDL_FRect r{std::min(a.x, b.x), height_ - std::max(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &r);
+    SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vB > vT ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    // Geometry carries its colour in the vertices: leave the texture unmodulated for it.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     return true;
 }
 
 void GeometryPainter::DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
-    if (TryFillRect(mesh, toScreen, tint, texture)) return;
+    Upright q;
+    if (UprightMatrix(toScreen) && AsUpright(mesh, q) &&
+        DrawUpright(q, toScreen, Tinted(mesh.vertices[0].color, tint), texture)) {
+        return;
+    }
     vertices_.clear();
     indices_.clear();
     for (const UIVertex& v : mesh.vertices) vertices_.push_back(Vertex(v.position, toScreen, Tinted(v.color, tint), v.uv0));
@@ -83,7 +146,11 @@ void GeometryPainter::DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Col
 
 void GeometryPainter::DrawQuad(Rect local, const Mat& toScreen, Color color, SDL_Texture* texture, Rect uv) {
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    if (c.a == 0) return;
+    if (c.a == 0 || !(local.width > 0) || !(local.height > 0)) return;
+    if (UprightMatrix(toScreen)) {
+        Upright q{local.xMin(), local.yMin(), local.xMax(), local.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax()};
+        if (DrawUpright(q, toScreen, c, texture)) return;
+    }
     SDL_Vertex v[4] = {
         Vertex({local.xMin(), local.yMin()}, toScreen, c, {uv.xMin(), uv.yMin()}),
         Vertex({local.xMin(), local.yMax()}, toScreen, c, {uv.xMin(), uv.yMax()}),

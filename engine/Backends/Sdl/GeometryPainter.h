@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/Math/Color.h"
@@ -13,8 +12,11 @@
 namespace engine {
 
 // Sends triangles to SDL_RenderGeometry, turning the engine's y-up screen pixels into SDL's y-down
-// ones and its bottom-up texture rows into SDL's top-down ones. Keeps its buffers between frames,
-// so a steady frame allocates nothing here.
+// ones and its bottom-up texture rows into SDL's top-down ones. Upright rectangles in one colour
+// (most of a UI: panels, pictures, text) go to SDL's rectangle fill and copy instead: the software
+// renderer draws those several times faster, and its triangle path maps a texture's uv range onto
+// one texel less than the texture has, which a small texture shows. Keeps its buffers between
+// frames, so a steady frame allocates nothing here.
 class GeometryPainter {
 public:
     explicit GeometryPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -27,9 +29,14 @@ public:
     void DrawQuad(Rect local, const Mat& toScreen, Color color, SDL_Texture* texture, Rect uv = {0, 0, 1, 1});
 
 private:
-    // An untextured rectangle in one colour, upright on the screen: a plain fill, much cheaper than
-    // two triangles in the software renderer (backgrounds and panels are mostly these).
-    bool TryFillRect(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture);
+    // A rectangle with its corners' uv: u follows x and v follows y.
+    struct Upright {
+        float x0, y0, x1, y1;
+        float u0, v0, u1, v1;  // at (x0, y0) and (x1, y1)
+    };
+    static bool AsUpright(const MeshBuilder& mesh, Upright& out);
+    // False when the rectangle cannot be drawn this way (a texture rectangle off whole texels).
+    bool DrawUpright(const Upright& q, const Mat& toScreen, SDL_Color color, SDL_Texture* texture);
     SDL_Vertex Vertex(Vec2 local, const Mat& toScreen, SDL_Color color, Vec2 uv) const;
 
     SDL_Renderer* renderer_;

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "engine/Backends/Sdl/FrameClock.h"
+#include "engine/Backends/Sdl/SdlAudio.h"
 #include "engine/Backends/Sdl/SdlInput.h"
 #include "engine/Backends/Sdl/SdlRenderer.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Media/AudioMixer.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Canvas.h"
@@ -36,9 +38,10 @@ struct SdlApp::Impl {
     SdlInput::Screen screen;
     std::unique_ptr<SdlRenderer> draw;
     SdlInput input;
+    SdlAudio audio;
+    bool audioTried = false;
     bool drawing = true;
     bool captureThisFrame = false;
-    bool quit = false;
     Screenshot last;
     Uint64 openedAt = 0;
     double firstPresent = 0;
@@ -62,7 +65,6 @@ bool SdlApp::Impl::Open(const SdlAppOptions& o) {
         // software renderer then draws straight into the window's surface (no texture framebuffer
         // behind it, which would cost a GL context at start-up).
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     }
     // A tap must count once: touches reach the engine as touches only.
@@ -106,6 +108,8 @@ bool SdlApp::Impl::Open(const SdlAppOptions& o) {
 }
 
 void SdlApp::Impl::Close() {
+    audio.Close();
+    audioTried = false;
     draw.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
@@ -136,7 +140,8 @@ void SdlApp::Impl::PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                quit = true;
+                // The game's own quit: it ends after this frame and saves the stored settings.
+                Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdatePixelSize();
@@ -175,9 +180,16 @@ void SdlApp::Impl::StepOnce(bool capture) {
 }
 
 void SdlApp::Impl::Present() {
-    if (!drawing) return;
-    SDL_RenderPresent(renderer);
-    if (firstPresent == 0) firstPresent = Seconds(openedAt, SDL_GetPerformanceCounter());
+    if (drawing) {
+        SDL_RenderPresent(renderer);
+        if (firstPresent == 0) firstPresent = Seconds(openedAt, SDL_GetPerformanceCounter());
+    }
+    // The sound device opens once the first picture is up: opening it can take a while, and the
+    // first screen should not wait for it.
+    if (!audioTried) {
+        audioTried = true;
+        if (!options.headless || !options.audioDriver.empty()) audio.Open(options.audioDriver.c_str());
+    }
 }
 
 // ---------------------------------------------------------------- SdlApp
@@ -189,6 +201,8 @@ SdlApp::SdlApp() : impl_(std::make_unique<Impl>()) {
         // The engine's own phases first, so that drawing sees this frame's command list.
         SceneManager::Install();
         InstallUi();
+        AudioMixer::Install();
+        Application::Install();
         Engine::Hooks h;
         h.draw = [] {
             if (g_current) g_current->DrawPhase();
@@ -224,11 +238,11 @@ void SdlApp::Run(long maxFrames) {
     Impl& s = *impl_;
     Uint64 lastTick = SDL_GetPerformanceCounter();
     long frames = 0;
-    s.quit = false;
-    while (!s.quit) {
+    bool done = false;
+    while (!done && Application::isPlaying()) {
         s.PumpEvents();
-        if (s.quit) break;
         Uint64 now = SDL_GetPerformanceCounter();
+        // The first frame steps at once: the window shows the first screen without waiting.
         int steps = frames == 0 ? 1 : s.clock.Advance(Seconds(lastTick, now));
         lastTick = now;
         if (steps == 0) {
@@ -236,12 +250,10 @@ void SdlApp::Run(long maxFrames) {
             SDL_Delay(1);
             continue;
         }
-        for (int i = 0; i < steps && !s.quit; ++i) {
+        for (int i = 0; i < steps && !done && Application::isPlaying(); ++i) {
             ++frames;
-            bool lastFrame = maxFrames > 0 && frames >= maxFrames;
-            s.StepOnce(lastFrame);
-            // Application::Quit takes effect at the end of its frame.
-            if (lastFrame || !Application::isPlaying()) s.quit = true;
+            done = maxFrames > 0 && frames >= maxFrames;
+            s.StepOnce(done);
         }
         s.Present();
     }
@@ -249,7 +261,7 @@ void SdlApp::Run(long maxFrames) {
 
 void SdlApp::RunFrames(long frames, bool keepLastPicture) {
     if (!isOpen()) return;
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && Application::isPlaying(); ++i) {
         impl_->PumpEvents();
         impl_->StepOnce(keepLastPicture && i == frames - 1);
         impl_->Present();
@@ -260,9 +272,14 @@ Screenshot SdlApp::Capture() const { return impl_->last; }
 
 bool SdlApp::SaveScreenshot(const std::string& path) const { return impl_->last.SavePng(path); }
 
+bool SdlApp::soundPlaying() const { return impl_->audio.isOpen(); }
 int SdlApp::pixelWidth() const { return impl_->pixelWidth; }
 int SdlApp::pixelHeight() const { return impl_->pixelHeight; }
 double SdlApp::secondsToFirstPresent() const { return impl_->firstPresent; }
+std::uint64_t SdlApp::uploadedTextureRows() const {
+    return impl_->draw ? impl_->draw->textures().uploadedRows() : 0;
+}
+std::size_t SdlApp::textureCopies() const { return impl_->draw ? impl_->draw->textures().size() : 0; }
 void SdlApp::SetDrawing(bool on) { impl_->drawing = on; }
 
 }  // namespace engine

@@ -11,9 +11,11 @@ struct SdlAppOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
-    // Offscreen: SDL's offscreen video driver and the software renderer, no display needed, no
-    // sound card (the mixer still runs, into the dummy device).
+    // Offscreen: SDL's offscreen video driver and the software renderer, no display needed.
     bool headless = false;
+    // Forces one of SDL's sound drivers ("dummy" plays into nothing). Empty: the system's choice,
+    // and headless runs open no sound device (the mixer still keeps time).
+    std::string audioDriver;
     std::string title = "Pelomar";
 };
 
@@ -47,8 +49,15 @@ public:
     // Drawing size in pixels (larger than the window's size on high-DPI screens).
     int pixelWidth() const;
     int pixelHeight() const;
+    // Whether a sound device plays (it opens after the first presented frame).
+    bool soundPlaying() const;
     // Seconds from Open() to the first presented frame (0 until then).
     double secondsToFirstPresent() const;
+
+    // Texture rows uploaded to the renderer since Open (only changed rows are sent after an Apply).
+    std::uint64_t uploadedTextureRows() const;
+    // Renderer copies of engine textures held now (copies of destroyed textures are dropped).
+    std::size_t textureCopies() const;
 
     // Draws every frame's command list; off for timing the game without the renderer.
     void SetDrawing(bool on);

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/Media/Texture2D.h"
+
 #include "engine/UI/Graphic.h"
 
 namespace engine {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), text_(renderer, fonts_), painter_(renderer) {}
+    : renderer_(renderer), textures_(renderer), text_(renderer, fonts_), painter_(renderer) {}
 
 bool SdlRenderer::ApplyClip(const DrawCommand& cmd) {
     if (!cmd.clipped) {
@@ -32,7 +34,10 @@ bool SdlRenderer::ApplyClip(const DrawCommand& cmd) {
 
 void SdlRenderer::DrawGraphic(const DrawCommand& cmd) {
     SDL_Texture* texture = nullptr;
-    if (cmd.texture) return;  // TEXTURES
+    if (cmd.texture) {
+        texture = textures_.Get(*cmd.texture);
+        if (!texture) return;  // a texture that cannot be drawn shows nothing, never a white box
+    }
     painter_.DrawMesh(cmd.graphic->mesh(), cmd.toScreen, Color{1, 1, 1, cmd.alpha}, texture);
 }
 
@@ -54,6 +59,7 @@ void SdlRenderer::DrawFrame(const std::vector<DrawCommand>& commands, int pixelW
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipping_ = false;
     text_.EndFrame();
+    textures_.Sweep();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/Backends/Sdl/FontLibrary.h"
 #include "engine/Backends/Sdl/GeometryPainter.h"
 #include "engine/Backends/Sdl/TextRenderer.h"
+#include "engine/Backends/Sdl/TextureCache.h"
 #include "engine/UI/DrawList.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ public:
 
     void DrawFrame(const std::vector<DrawCommand>& commands, int pixelWidth, int pixelHeight);
 
+    TextureCache& textures() { return textures_; }
     TextRenderer& text() { return text_; }
 
 private:
@@ -31,6 +33,7 @@ private:
     bool clipping_ = false;
     SDL_Rect clip_{};
     FontLibrary fonts_;
+    TextureCache textures_;
     TextRenderer text_;
     GeometryPainter painter_;
 };
