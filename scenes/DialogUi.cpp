@@ -1,5 +1,10 @@
 #include "scenes/DialogUi.h"
 
+#include <cmath>
+#include <vector>
+
+#include "engine/Media/AudioClip.h"
+#include "engine/Media/AudioSource.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -10,10 +15,30 @@ namespace scenes {
 
 using namespace engine;
 
+namespace {
+
+// A soft, short tick for the typewriter: a fading high tone of 12 ms.
+AudioClip* MakeTypingClick() {
+    constexpr int kRate = 22050;
+    constexpr int kSamples = kRate * 12 / 1000;
+    std::vector<float> data(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        data[static_cast<std::size_t>(i)] = 0.25f * std::exp(-t * 400.0f) * std::sin(2.0f * 3.14159265f * 1800.0f * t);
+    }
+    AudioClip* clip = AudioClip::Create("Ketik", kSamples, 1, kRate);
+    clip->SetData(data, 0);
+    return clip;
+}
+
+}  // namespace
+
 DialogUi BuildDialogUi(GameObject* parent, bool playOnStart) {
     DialogUi ui;
     GameObject* root = MakeFill(parent, "Dialog");
     ui.manager = root->AddComponent<Pelomar::Dialog::DialogManager>();
+    ui.audioSource = root->AddComponent<AudioSource>();
+    ui.audioSource->playOnAwake = false;
 
     ui.panel = MakeFill(root, "DialogPanel");
     ui.box = MakeImage(ui.panel, "Box", palette::paper, {0, -370}, {1640, 300});
@@ -45,6 +70,8 @@ DialogUi BuildDialogUi(GameObject* parent, bool playOnStart) {
     manager->portraitImage = ui.portrait;
     manager->continueIndicator = ui.continueIndicator;
     manager->panelJeda = ui.panelJeda;
+    manager->audioSource = ui.audioSource;
+    manager->typingSound = MakeTypingClick();
     manager->playOnStart = playOnStart;
 
     ui.continueIndicator->SetActive(false);

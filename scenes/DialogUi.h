@@ -3,6 +3,7 @@
 #include "Scripts/Dialog/DialogManager.h"
 
 namespace engine {
+class AudioSource;
 class Button;
 class Image;
 class TextLabel;
@@ -22,6 +23,7 @@ struct DialogUi {
     engine::GameObject* continueIndicator = nullptr;
     engine::GameObject* panelJeda = nullptr;
     engine::Button* lanjutButton = nullptr;
+    engine::AudioSource* audioSource = nullptr;  // voice-overs and typing clicks
 };
 
 // Builds the dialogue box under `parent` (usually a canvas root). The manager's object stays

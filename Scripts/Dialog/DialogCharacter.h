@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/Core/Object.h"
+#include "engine/Core/Asset.h"
 #include "engine/Core/Ref.h"
 #include "engine/Math/Color.h"
 
@@ -13,9 +13,9 @@ namespace Pelomar::Dialog {
 
 // One speaker of the game's dialogues. Authored as data, shared by every line that names it and
 // only read at run time. The flood and bag games look characters up by `characterName`.
-class DialogCharacter : public engine::Object {
+class DialogCharacter : public engine::Asset {
 public:
-    DialogCharacter() : engine::Object("NewDialogCharacter") {}
+    DialogCharacter() : engine::Asset("NewDialogCharacter") {}
 
     // Nama yang ditampilkan di UI, mis. "Bima" atau "Tara". Kosongkan untuk narator.
     std::string characterName;

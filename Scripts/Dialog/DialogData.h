@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Core/Object.h"
+#include "engine/Core/Asset.h"
 #include "Scripts/Dialog/DialogLine.h"
 
 namespace Pelomar::Dialog {
 
 // One dialogue: an ordered list of lines, played from first to last. Authored as data and only read.
-class DialogData : public engine::Object {
+class DialogData : public engine::Asset {
 public:
-    DialogData() : engine::Object("NewDialogData") {}
+    DialogData() : engine::Asset("NewDialogData") {}
 
     // Pengenal unik dialog (opsional), mis. "minigame-intro".
     std::string dialogId;

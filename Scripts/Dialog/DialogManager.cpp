@@ -5,6 +5,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
+#include "engine/Media/AudioSource.h"
 #include "engine/Platform/Input.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/TextLabel.h"
@@ -107,12 +108,15 @@ engine::Routine DialogManager::TypeLine(DialogLine line) {
 bool DialogManager::PlayVoiceOver(const DialogLine& line) {
     // Without a clip the source is left alone: an earlier line's voice plays on.
     if (!line.voiceOver || !audioSource) return false;
-    // Audio arrives with the engine's media layer.
+    audioSource->Stop();
+    audioSource->clip = line.voiceOver;
+    audioSource->Play();
     return true;
 }
 
 void DialogManager::PlayTypingClick() {
     if (!typingSound || !audioSource) return;
+    audioSource->PlayOneShot(typingSound);
 }
 
 void DialogManager::CompleteTypingInstantly() {

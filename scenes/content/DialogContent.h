@@ -7,9 +7,9 @@
 #include "Scripts/Dialog/DialogCharacter.h"
 #include "Scripts/Dialog/DialogData.h"
 
-// The game's dialogue content: the speakers of assets/dialog/characters.json and the dialogues of
-// assets/dialog/NAME.json. Each is loaded once per engine and shared; a damaged or missing file is
-// reported with its path and field, and what could be read is used.
+// The game's dialogue content: the speakers of dialog/characters.json and the dialogues of
+// dialog/NAME.json in the asset folder. Each is loaded once per engine and shared; a damaged or
+// missing file is reported with its path and field, and what could be read is used.
 namespace scenes::content {
 
 // Every speaker, in the order of the file.
@@ -20,9 +20,6 @@ engine::Ref<Pelomar::Dialog::DialogCharacter> FindDialogCharacter(std::string_vi
 // The dialogue assets/dialog/NAME.json ("flood_win", "flood_lose", "bag_win", "demo"). Unset when
 // the file cannot be read at all.
 engine::Ref<Pelomar::Dialog::DialogData> LoadDialog(std::string_view name);
-
-// A dialogue from JSON text; `path` names it in the reports. Unset when the text is not JSON.
-engine::Ref<Pelomar::Dialog::DialogData> ParseDialogText(std::string_view text, const std::string& path);
 
 // The voice files a dialogue file names (paths under assets/), in line order.
 std::vector<std::string> VoiceFilesOf(std::string_view name);

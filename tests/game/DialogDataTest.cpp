@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Scripts/Dialog/DialogCharacter.h"
@@ -8,6 +9,10 @@
 #include "Scripts/Dialog/DialogLine.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/Engine.h"
+#include "engine/Media/AudioClip.h"
+#include "engine/Media/Sprite.h"
+#include "engine/Media/Texture2D.h"
+#include "engine/Platform/AssetStore.h"
 #include "scenes/content/DialogContent.h"
 
 using namespace Pelomar::Dialog;
@@ -121,37 +126,112 @@ TEST_F(DialogDataTest, EveryDialogueNamesAVoiceForEachLineAndTheFileExists) {
     }
 }
 
-TEST_F(DialogDataTest, MissingDialogueIsReportedWithItsPath) {
-    EXPECT_FALSE(scenes::content::LoadDialog("no_such_dialog"));
-    EXPECT_TRUE(h.Logged(engine::LogLevel::Error, "[DialogContent] dialog/no_such_dialog.json: file not found"));
+TEST_F(DialogDataTest, EveryVoiceFileLoadsAsASound) {
+    for (const char* name : kDialogs) {
+        SCOPED_TRACE(name);
+        auto data = scenes::content::LoadDialog(name);
+        ASSERT_TRUE(data);
+        for (const DialogLine& line : data->lines) {
+            ASSERT_TRUE(line.voiceOver) << line.text;
+            EXPECT_EQ(line.voiceOver->channels(), 1);
+            EXPECT_EQ(line.voiceOver->frequency(), 16000);
+            // Long enough to say the line, short enough to stay small.
+            EXPECT_GT(line.voiceOver->length(), 0.5f) << line.text;
+            EXPECT_LT(line.voiceOver->length(), 10.0f) << line.text;
+        }
+    }
+    EXPECT_TRUE(h.log().empty()) << h.log().front().text;
 }
 
-TEST_F(DialogDataTest, DamagedFieldsAreReportedAndTheRestIsRead) {
-    auto data = scenes::content::ParseDialogText(R"({
+TEST_F(DialogDataTest, CharactersHaveTheirDrawnPortraits) {
+    auto bima = scenes::content::FindDialogCharacter("Bima");
+    auto tara = scenes::content::FindDialogCharacter("Tara");
+    ASSERT_TRUE(bima && tara);
+    ASSERT_TRUE(bima->portrait);
+    ASSERT_TRUE(tara->portrait);
+    EXPECT_NE(bima->portrait, tara->portrait);
+    ASSERT_TRUE(bima->portrait->texture);
+    EXPECT_EQ(bima->portrait->texture->width(), 128);
+    // The face's centre is skin-coloured and opaque, the corner transparent.
+    auto centre = bima->portrait->texture->GetPixel32(64, 58);
+    auto corner = bima->portrait->texture->GetPixel32(0, 0);
+    ASSERT_TRUE(centre && corner);
+    EXPECT_EQ(centre->a, 255);
+    EXPECT_GT(centre->r, centre->b);
+    EXPECT_EQ(corner->a, 0);
+}
+
+TEST_F(DialogDataTest, MissingDialogueIsReported) {
+    EXPECT_FALSE(scenes::content::LoadDialog("no_such_dialog"));
+    ASSERT_EQ(h.log().size(), 1u);
+    EXPECT_NE(h.log()[0].text.find("dialog/no_such_dialog.json"), std::string::npos) << h.log()[0].text;
+}
+
+namespace {
+
+// An asset folder of its own for damaged files; the game's folder again afterwards.
+class DamagedContentTest : public DialogDataTest {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "pelomar-dialog-content";
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "dialog");
+        Write("dialog/characters.json", R"({ "characters": [
+            { "characterName": "Bima", "nameColor": "#2F7FE0", "portrait": "bima" },
+            { "characterName": "Tara", "nameColor": "merah", "portrait": "kucing" } ] })");
+        engine::AssetStore::SetRoot(dir);
+    }
+    void TearDown() override {
+        engine::AssetStore::SetRoot({});
+        std::filesystem::remove_all(dir);
+    }
+    void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
+    bool LoggedPart(const std::string& part) const {
+        for (const auto& l : h.log()) {
+            if (l.text.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(DamagedContentTest, DamagedFieldsAreReportedAndTheRestIsRead) {
+    Write("dialog/rusak.json", R"({
         "dialogId": "rusak",
         "lines": [
             { "character": "Bima", "text": "Satu" },
             { "character": "Siapa", "text": "Dua" },
-            { "text": 3, "jedaTanyaJawab": "ya" },
+            { "text": 3, "jedaTanyaJawab": "ya", "voiceOver": "voice/tidak_ada.wav" },
             "bukan baris",
             { "text": "Empat", "jedaTanyaJawab": true }
         ]
-    })", "dialog/rusak.json");
+    })");
+    auto data = scenes::content::LoadDialog("rusak");
     ASSERT_TRUE(data);
-    ASSERT_EQ(data->Count(), 4);
+    ASSERT_EQ(data->Count(), 5);
     EXPECT_EQ(data->lines[0].SpeakerName(), "Bima");
     EXPECT_FALSE(data->lines[1].character);
     EXPECT_EQ(data->lines[1].text, "Dua");
     EXPECT_EQ(data->lines[2].text, "");
     EXPECT_FALSE(data->lines[2].jedaTanyaJawab);
-    EXPECT_TRUE(data->lines[3].jedaTanyaJawab);
-    for (const char* report : {
-             "[DialogContent] dialog/rusak.json: lines[1].character \"Siapa\" is not in dialog/characters.json",
-             "[DialogContent] dialog/rusak.json: lines[2].text is not a text",
-             "[DialogContent] dialog/rusak.json: lines[2].jedaTanyaJawab is not true or false",
-             "[DialogContent] dialog/rusak.json: lines[3] is not an object"}) {
-        EXPECT_TRUE(h.Logged(engine::LogLevel::Error, report)) << report;
+    EXPECT_FALSE(data->lines[2].voiceOver);
+    EXPECT_EQ(data->lines[3].text, "");
+    EXPECT_TRUE(data->lines[4].jedaTanyaJawab);
+    for (const char* part : {"field 'lines[1].character'", "field 'lines[2].text'", "field 'lines[2].jedaTanyaJawab'",
+                             "voice/tidak_ada.wav", "field 'lines[3]'", "field 'characters[1].nameColor'",
+                             "field 'characters[1].portrait'"}) {
+        EXPECT_TRUE(LoggedPart(part)) << part;
     }
-    EXPECT_FALSE(scenes::content::ParseDialogText("{ nope", "dialog/x.json"));
-    EXPECT_TRUE(h.Logged("[DialogContent] dialog/x.json: not valid JSON"));
+    // The damaged colour falls back to white; the name is still found.
+    auto tara = scenes::content::FindDialogCharacter("Tara");
+    ASSERT_TRUE(tara);
+    EXPECT_EQ(tara->nameColor, Color::white());
+    EXPECT_FALSE(tara->portrait);
+}
+
+TEST_F(DamagedContentTest, DialogueThatIsNotJsonIsReportedAndUnset) {
+    Write("dialog/x.json", "{ nope");
+    EXPECT_FALSE(scenes::content::LoadDialog("x"));
+    EXPECT_TRUE(LoggedPart("dialog/x.json"));
 }

@@ -11,6 +11,9 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "engine/Media/AudioClip.h"
+#include "engine/Media/AudioMixer.h"
+#include "engine/Media/AudioSource.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/TextLabel.h"
 
@@ -446,4 +449,126 @@ TEST_F(DialogManagerTest, DialogueWithoutAnyUiStillTakesItsTime) {
     h.Step(kBin);
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(h.log().empty());
+}
+
+namespace {
+
+using engine::AudioEvent;
+
+// The manager with a source, a typing click and two recorded lines.
+class DialogAudioTest : public DialogManagerTest {
+protected:
+    engine::AudioSource* source = nullptr;
+    engine::AudioClip* click = engine::AudioClip::Create("klik", 80, 1, 8000);
+    engine::AudioClip* voiceA = engine::AudioClip::Create("suara_a", 16000 * 3, 1, 16000);
+    engine::AudioClip* voiceB = engine::AudioClip::Create("suara_b", 16000 * 3, 1, 16000);
+
+    void SetUp() override {
+        DialogManagerTest::SetUp();
+        source = root->AddComponent<engine::AudioSource>();
+        source->playOnAwake = false;
+        dm->audioSource = source;
+        dm->typingSound = click;
+    }
+    DialogLine Voiced(std::string text, engine::AudioClip* clip) {
+        DialogLine l = Line(bima, std::move(text));
+        l.voiceOver = clip;
+        return l;
+    }
+    std::vector<const AudioEvent*> Events(AudioEvent::Kind kind, const std::string& clip = {}) const {
+        std::vector<const AudioEvent*> out;
+        for (const AudioEvent& e : h.audio()) {
+            if (e.kind == kind && (clip.empty() || e.clip == clip)) out.push_back(&e);
+        }
+        return out;
+    }
+    // The characters on which a click sounded, from the clicks' times after `t0`.
+    std::vector<int> ClickedCharacters(double t0, double step) const {
+        std::vector<int> out;
+        for (const AudioEvent* e : Events(AudioEvent::Kind::OneShot, "klik")) {
+            out.push_back(static_cast<int>(std::lround((e->time - t0) / step)) + 1);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(DialogAudioTest, FourCharacterLineClicksOnTheFirstAndThirdCharacter) {
+    const double t0 = engine::Time::unscaledTimeAsDouble();
+    dm->Play(Dialog({Line(bima, "Halo")}));
+    h.Advance(0.3, kDt);
+    EXPECT_EQ(ClickedCharacters(t0, 0.04), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(Events(AudioEvent::Kind::Play).empty());
+}
+
+struct ClickCase {
+    int interval;
+    const char* text;
+    std::vector<int> clicks;  // the characters that click
+};
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << "interval " << c.interval << " \"" << c.text << '"'; }
+
+class DialogClickTest : public DialogAudioTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(DialogClickTest, ClickSoundsOnEveryNthCharacter) {
+    const ClickCase c = GetParam();
+    dm->typingSoundInterval = c.interval;
+    dm->typingSpeed = 1.0f / 16;
+    const double t0 = engine::Time::unscaledTimeAsDouble();
+    dm->Play(Dialog({Line(bima, c.text)}));
+    h.Advance(1.5, kBin);
+    EXPECT_EQ(ClickedCharacters(t0, 1.0 / 16), c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, DialogClickTest,
+                         ::testing::Values(ClickCase{2, "Halo", {1, 3}}, ClickCase{2, "Hai", {1, 3}},
+                                           ClickCase{1, "abc", {1, 2, 3}}, ClickCase{3, "abcdefg", {1, 4, 7}},
+                                           ClickCase{2, "<b>Hai</b>", {1, 3}}, ClickCase{0, "Halo", {}},
+                                           ClickCase{-2, "Halo", {}}, ClickCase{2, "", {}}));
+
+TEST_F(DialogAudioTest, WithoutATextLabelTheLineStillClicksAtItsPace) {
+    dm->dialogText = nullptr;
+    const double t0 = engine::Time::unscaledTimeAsDouble();
+    dm->Play(Dialog({Line(bima, "abcde")}));
+    h.Advance(0.3, kDt);
+    EXPECT_EQ(ClickedCharacters(t0, 0.04), (std::vector<int>{1, 3, 5}));
+}
+
+TEST_F(DialogAudioTest, VoicedLinePlaysItsClipAndNoClicks) {
+    dm->Play(Dialog({Voiced("Halo semua", voiceA)}));
+    h.Advance(0.6, kDt);
+    ASSERT_EQ(Events(AudioEvent::Kind::Play, "suara_a").size(), 1u);
+    EXPECT_TRUE(Events(AudioEvent::Kind::OneShot).empty());
+    EXPECT_EQ(source->clip, engine::Ref<engine::AudioClip>(voiceA));
+}
+
+TEST_F(DialogAudioTest, OnlyANewVoiceStopsTheOldOne) {
+    dm->Play(Dialog({Voiced("Satu", voiceA), Line(tara, "Dua"), Voiced("Tiga", voiceB)}));
+    TapNow();  // completing the typing keeps the voice
+    TapNow();  // an unvoiced line keeps it too
+    h.Advance(0.3, kDt);
+    EXPECT_TRUE(Events(AudioEvent::Kind::Stop).empty());
+    EXPECT_TRUE(source->isPlaying());
+    // The unvoiced line clicked over the voice that goes on.
+    EXPECT_EQ(Events(AudioEvent::Kind::OneShot, "klik").size(), 2u);  // "Dua": characters 1 and 3
+
+    TapNow();  // the voiced line stops the old voice and starts its own
+    ASSERT_EQ(Events(AudioEvent::Kind::Stop).size(), 1u);
+    EXPECT_EQ(Events(AudioEvent::Kind::Stop)[0]->clip, "suara_a");
+    ASSERT_EQ(Events(AudioEvent::Kind::Play, "suara_b").size(), 1u);
+
+    TapNow();
+    TapNow();  // completing the dialogue lets the last voice play to its end
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(Events(AudioEvent::Kind::Stop).size(), 1u);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(DialogAudioTest, VoiceWithoutASourceIsUnvoicedAndSilent) {
+    dm->audioSource = nullptr;
+    dm->Play(Dialog({Voiced("Halo", voiceA)}));
+    h.Advance(0.3, kDt);
+    EXPECT_TRUE(h.audio().empty());
+    EXPECT_TRUE(indicator->activeSelf());
 }

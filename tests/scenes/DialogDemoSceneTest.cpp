@@ -82,3 +82,8 @@ TEST_F(DialogDemoSceneTest, UlangiPlaysTheDialogueAgain) {
     EXPECT_EQ(name->text(), "Bima");
     EXPECT_TRUE(panel->activeInHierarchy());
 }
+TEST_F(DialogDemoSceneTest, BimasLinesShowHisPortrait) {
+    auto* portrait = GameObject::Find("Portrait")->GetComponent<engine::Image>();
+    EXPECT_TRUE(portrait->enabled());
+    EXPECT_TRUE(portrait->sprite());
+}
