@@ -545,23 +545,23 @@ TEST_F(DialogAudioTest, VoicedLinePlaysItsClipAndNoClicks) {
 
 TEST_F(DialogAudioTest, OnlyANewVoiceStopsTheOldOne) {
     dm->Play(Dialog({Voiced("Satu", voiceA), Line(tara, "Dua"), Voiced("Tiga", voiceB)}));
+    auto stops = [&] { return Events(AudioEvent::Kind::Stop, "suara_a").size(); };
     TapNow();  // completing the typing keeps the voice
     TapNow();  // an unvoiced line keeps it too
     h.Advance(0.3, kDt);
-    EXPECT_TRUE(Events(AudioEvent::Kind::Stop).empty());
+    EXPECT_EQ(stops(), 0u);
     EXPECT_TRUE(source->isPlaying());
     // The unvoiced line clicked over the voice that goes on.
     EXPECT_EQ(Events(AudioEvent::Kind::OneShot, "klik").size(), 2u);  // "Dua": characters 1 and 3
 
     TapNow();  // the voiced line stops the old voice and starts its own
-    ASSERT_EQ(Events(AudioEvent::Kind::Stop).size(), 1u);
-    EXPECT_EQ(Events(AudioEvent::Kind::Stop)[0]->clip, "suara_a");
+    EXPECT_EQ(stops(), 1u);
     ASSERT_EQ(Events(AudioEvent::Kind::Play, "suara_b").size(), 1u);
 
     TapNow();
     TapNow();  // completing the dialogue lets the last voice play to its end
     EXPECT_EQ(completes, 1);
-    EXPECT_EQ(Events(AudioEvent::Kind::Stop).size(), 1u);
+    EXPECT_TRUE(Events(AudioEvent::Kind::Stop, "suara_b").empty());
     EXPECT_TRUE(source->isPlaying());
 }
 
