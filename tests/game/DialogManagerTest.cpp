@@ -14,6 +14,8 @@
 #include "engine/Media/AudioClip.h"
 #include "engine/Media/AudioMixer.h"
 #include "engine/Media/AudioSource.h"
+#include "engine/Media/Sprite.h"
+#include "engine/Media/Texture2D.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/TextLabel.h"
 
@@ -571,4 +573,28 @@ TEST_F(DialogAudioTest, VoiceWithoutASourceIsUnvoicedAndSilent) {
     h.Advance(0.3, kDt);
     EXPECT_TRUE(h.audio().empty());
     EXPECT_TRUE(indicator->activeSelf());
+}
+
+TEST_F(DialogManagerTest, PortraitFollowsTheSpeaker) {
+    engine::Ref<engine::Sprite> face(engine::Sprite::Create(engine::Texture2D::Create(4, 4), "wajah"));
+    bima->portrait = face;
+    auto* nameless = engine::New<DialogCharacter>();
+    nameless->portrait = face;
+    nameless->nameColor = engine::Color(0, 1, 0, 1);
+    dm->Play(Dialog({Line(bima, "a"), Line(nullptr, "b"), Line(tara, "c"), Line(nameless, "d")}));
+    EXPECT_TRUE(portrait->enabled());
+    EXPECT_EQ(portrait->sprite(), face);
+    TapNow();
+    TapNow();  // narrator: no portrait
+    EXPECT_FALSE(portrait->enabled());
+    EXPECT_FALSE(portrait->sprite());
+    TapNow();
+    TapNow();  // a character without a picture hides it too
+    EXPECT_EQ(nameText->text(), "Tara");
+    EXPECT_FALSE(portrait->enabled());
+    TapNow();
+    TapNow();  // a nameless character keeps its picture and colour
+    EXPECT_EQ(nameText->text(), "");
+    EXPECT_EQ(nameText->color(), engine::Color(0, 1, 0, 1));
+    EXPECT_TRUE(portrait->enabled());
 }
