@@ -53,7 +53,7 @@ RectTransform* MakeBag(GameObject* root) {
     Image* bag = MakeImage(root, "TasSiaga", palette::paper, {745, -70}, {340, 400});
     bag->SetSprite(content::SiagaBagSprite());
     bag->raycastTarget = false;
-    TextLabel* label = MakeLabel(&bag->gameObject(), "Label", "TAS SIAGA", 40, palette::paper, {0, -82}, {200, 60});
+    TextLabel* label = MakeLabel(&bag->gameObject(), "Label", "TAS SIAGA", 40, palette::paper, {0, -82}, {300, 60});
     label->bold = true;
     return &bag->transform();
 }
