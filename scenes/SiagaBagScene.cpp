@@ -16,7 +16,7 @@
 #include "scenes/Widgets.h"
 #include "scenes/content/DialogContent.h"
 #include "scenes/content/SiagaBagContent.h"
-#include "scenes/content/SiagaPictures.h"
+#include "scenes/art/SiagaPictures.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"
 
@@ -39,7 +39,7 @@ Prefab* MakeItemTemplate() {
         GameObject* card = GameObject::Create("SiagaItem", parent);
         card->transform().sizeDelta = kCardSize;
         auto* icon = card->AddComponent<Image>();
-        icon->SetSprite(content::SiagaCardSprite());
+        icon->SetSprite(art::SiagaCardSprite());
         card->AddComponent<SiagaBagItem>()->iconImage = icon;
         auto* face = card->AddComponent<SiagaItemCard>();
         face->pictureLabel = MakeLabel(card, "Gambar", "", 100, palette::ink, {0, 30}, {200, 130});
@@ -51,7 +51,7 @@ Prefab* MakeItemTemplate() {
 
 RectTransform* MakeBag(GameObject* root) {
     Image* bag = MakeImage(root, "TasSiaga", palette::paper, {745, -70}, {340, 400});
-    bag->SetSprite(content::SiagaBagSprite());
+    bag->SetSprite(art::SiagaBagSprite());
     bag->raycastTarget = false;
     TextLabel* label = MakeLabel(&bag->gameObject(), "Label", "TAS SIAGA", 40, palette::paper, {0, -82}, {300, 60});
     label->bold = true;

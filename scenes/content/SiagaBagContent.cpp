@@ -2,7 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Platform/AssetStore.h"
-#include "scenes/content/SiagaPictures.h"
+#include "scenes/art/SiagaPictures.h"
 
 namespace scenes::content {
 
@@ -23,7 +23,7 @@ SiagaItemData* BuildItem(const DataReader& r) {
     item->isImportant = r.GetBool("isImportant", false, Need::Required);
     if (r.Has("sprite")) {
         const std::string picture = r.GetString("sprite");
-        item->sprite = SiagaItemPicture(picture);
+        item->sprite = art::SiagaItemPicture(picture);
         if (!item->sprite) r.Report("sprite", "names no picture \"" + picture + "\"");
     }
     if (auto lines = r.GetArray("reaction")) {

@@ -10,7 +10,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace scenes::content {
+namespace scenes::art {
 
 // Paints simple pictures from shapes with smooth edges, for content drawn by code. Coordinates are
 // pixels from the bottom-left (the UI is y-up); each shape is a signed distance (negative inside)
@@ -42,4 +42,4 @@ private:
     std::vector<engine::Color> pixels_;
 };
 
-}  // namespace scenes::content
+}  // namespace scenes::art

@@ -1,13 +1,13 @@
-#include "scenes/content/SiagaPictures.h"
+#include "scenes/art/SiagaPictures.h"
 
 #include <map>
 #include <string>
 
 #include "engine/Core/Statics.h"
 #include "engine/Media/Sprite.h"
-#include "scenes/content/PicturePainter.h"
+#include "scenes/art/PicturePainter.h"
 
-namespace scenes::content {
+namespace scenes::art {
 
 using engine::Color;
 using engine::Ref;
@@ -131,4 +131,4 @@ Ref<Sprite> SiagaBagSprite() {
     return c.bag;
 }
 
-}  // namespace scenes::content
+}  // namespace scenes::art

@@ -8,7 +8,7 @@ class Sprite;
 }
 
 // The emergency bag game's pictures, drawn by code once per engine.
-namespace scenes::content {
+namespace scenes::art {
 
 // The plain card every item stands on (the item template's own picture).
 engine::Ref<engine::Sprite> SiagaCardSprite();
@@ -17,4 +17,4 @@ engine::Ref<engine::Sprite> SiagaItemPicture(std::string_view name);
 // The emergency backpack.
 engine::Ref<engine::Sprite> SiagaBagSprite();
 
-}  // namespace scenes::content
+}  // namespace scenes::art

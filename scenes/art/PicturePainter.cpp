@@ -1,4 +1,4 @@
-#include "scenes/content/PicturePainter.h"
+#include "scenes/art/PicturePainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/Media/Sprite.h"
 #include "engine/Media/Texture2D.h"
 
-namespace scenes::content {
+namespace scenes::art {
 
 using engine::Color;
 using engine::Vec2;
@@ -73,4 +73,4 @@ PicturePainter::Shape PicturePainter::Grow(Shape shape, float amount) {
     return [shape = std::move(shape), amount](Vec2 p) { return shape(p) - amount; };
 }
 
-}  // namespace scenes::content
+}  // namespace scenes::art
