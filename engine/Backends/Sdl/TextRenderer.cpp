@@ -84,6 +84,7 @@ void TextRenderer::Build(Layout& layout, const TextGraphic& label) {
     layout.pieces.clear();
     SplitRuns(layout, label);
     BreakLines(layout);
+    ReorderRightToLeft(layout);
     Place(layout);
 }
 
@@ -208,6 +209,36 @@ void TextRenderer::BreakLines(Layout& layout) {
     lines_.back().width = x;
 }
 
+void TextRenderer::ReorderRightToLeft(Layout& layout) {
+    // Arabic words next to each other read from the right: within a line, a stretch of Arabic
+    // pieces and the spaces between them is mirrored in place (the rest of the line stays left to
+    // right, as a Latin paragraph with an Arabic phrase in it reads).
+    auto arabic = [](const Piece& p) {
+        return p.kind == Kind::Glyphs && (p.face == FontFace::Arabic || p.face == FontFace::ArabicBold);
+    };
+    auto& pieces = layout.pieces;
+    std::size_t i = 0;
+    while (i < pieces.size()) {
+        if (!arabic(pieces[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t last = i;
+        for (std::size_t k = i + 1; k < pieces.size() && pieces[k].line == pieces[i].line; ++k) {
+            if (arabic(pieces[k])) {
+                last = k;
+            } else if (pieces[k].kind != Kind::Space) {
+                break;
+            }
+        }
+        if (last > i) {
+            float from = pieces[i].x, to = pieces[last].x + pieces[last].width;
+            for (std::size_t k = i; k <= last; ++k) pieces[k].x = from + to - (pieces[k].x + pieces[k].width);
+        }
+        i = last + 1;
+    }
+}
+
 void TextRenderer::Place(Layout& layout) {
     // An empty line keeps the height of the label's own face.
     Line base;
@@ -261,8 +292,13 @@ void TextRenderer::Draw(const DrawCommand& cmd, GeometryPainter& painter) {
     const std::vector<TextRun>& runs = label.runs();
     const int limit = label.maxVisibleCharacters;
     const Color base = label.color();
-    for (Piece& p : layout.pieces) {
-        if (p.kind != Kind::Glyphs || static_cast<std::size_t>(p.run) >= runs.size()) continue;
+    for (std::size_t index = 0; index < layout.pieces.size(); ++index) {
+        Piece& p = layout.pieces[index];
+        if (p.kind == Kind::Newline || static_cast<std::size_t>(p.run) >= runs.size()) continue;
+        if (p.kind == Kind::Space) {
+            DrawSpaceLines(layout, index, label, cmd, painter, scale);
+            continue;
+        }
         int visible = limit < 0 ? p.characterCount : std::clamp(limit - p.firstCharacter, 0, p.characterCount);
         if (visible == 0) continue;
         const TextRun& run = runs[static_cast<std::size_t>(p.run)];
@@ -295,6 +331,26 @@ void TextRenderer::Draw(const DrawCommand& cmd, GeometryPainter& painter) {
             if (run.strikethrough) painter.DrawQuad({p.x, p.baseline + size * 0.28f, w, thick}, cmd.toScreen, c, nullptr);
         }
     }
+}
+
+void TextRenderer::DrawSpaceLines(const Layout& layout, std::size_t index, const TextGraphic& label,
+                                  const DrawCommand& cmd, GeometryPainter& painter, float scale) {
+    // A space under a line gets the line too, when a word of the same line follows it.
+    const Piece& p = layout.pieces[index];
+    const TextRun& run = label.runs()[static_cast<std::size_t>(p.run)];
+    if (!run.underline && !run.strikethrough) return;
+    if (index + 1 >= layout.pieces.size()) return;
+    const Piece& next = layout.pieces[index + 1];
+    if (next.kind != Kind::Glyphs || next.line != p.line) return;
+    int limit = label.maxVisibleCharacters;
+    if (limit >= 0 && next.firstCharacter >= limit) return;
+    const Color base = label.color();
+    Color c = run.hasColor ? Color{run.color.r, run.color.g, run.color.b, run.color.a * base.a} : base;
+    c.a *= cmd.alpha;
+    float size = run.size > 0 ? run.size : label.fontSize;
+    float thick = std::max(1.0f / scale, size * 0.06f);
+    if (run.underline) painter.DrawQuad({p.x, p.baseline - size * 0.12f - thick, p.width, thick}, cmd.toScreen, c, nullptr);
+    if (run.strikethrough) painter.DrawQuad({p.x, p.baseline + size * 0.28f, p.width, thick}, cmd.toScreen, c, nullptr);
 }
 
 void TextRenderer::EndFrame() {

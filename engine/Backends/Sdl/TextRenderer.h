@@ -71,6 +71,9 @@ private:
     void SplitRuns(Layout& layout, const TextGraphic& label);
     void Measure(Piece& piece, std::string_view text);
     void BreakLines(Layout& layout);
+    void ReorderRightToLeft(Layout& layout);
+    void DrawSpaceLines(const Layout& layout, std::size_t index, const TextGraphic& label, const DrawCommand& cmd,
+                        GeometryPainter& painter, float scale);
     void Place(Layout& layout);
 
     FontLibrary& fonts_;
