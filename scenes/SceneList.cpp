@@ -3,6 +3,7 @@
 #include "engine/Platform/SceneManager.h"
 #include "scenes/BootScene.h"
 #include "scenes/DialogDemoScene.h"
+#include "scenes/FloodMultiplayerScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SiagaBagScene.h"
 #include "scenes/TestScreenScene.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
 
     engine::SceneManager::Register(kDialogDemoScene, BuildDialogDemoScene);
     engine::SceneManager::Register(kSiagaBagScene, BuildSiagaBagScene);
+    engine::SceneManager::Register(kFloodMultiplayerScene, BuildFloodMultiplayerScene);
     // Last: the renderer's test screen.
     engine::SceneManager::Register(kTestScreenScene, BuildTestScreenScene);
 }

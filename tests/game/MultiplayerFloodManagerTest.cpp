@@ -144,12 +144,16 @@ protected:
 
     void SetUp() override { h.Seed(7); }
 
-    // Taps every given item at once, one finger each, as children playing side by side do.
+    // Taps every given item at once, one finger each, as children playing side by side do: all
+    // fingers go down in one frame and lift in the next.
     void TapTogether(const std::vector<FallingItem*>& items) {
         int finger = 0;
-        for (FallingItem* item : items) h.Tap(item->transform().position().xy(), finger++);
+        for (FallingItem* item : items) h.Press(item->transform().position().xy(), finger++);
         h.Step(kDt);
+        finger = 0;
+        for (FallingItem* item : items) h.Release(item->transform().position().xy(), finger++);
         h.Step(kDt);
+        for (FallingItem* item : items) EXPECT_EQ(item->state(), FallingItem::State::Collected);
     }
 };
 

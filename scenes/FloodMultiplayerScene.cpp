@@ -1,0 +1,360 @@
+#include "scenes/FloodMultiplayerScene.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/Engine.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Prefab.h"
+#include "engine/Core/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectMask.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/TextLabel.h"
+#include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
+#include "Scripts/MiniGames/FloodCleanup/FallingItemData.h"
+#include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
+#include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
+#include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
+#include "scenes/Navigation.h"
+#include "scenes/Widgets.h"
+#include "scenes/content/DialogContent.h"
+
+namespace scenes {
+
+using namespace engine;
+using Pelomar::MiniGames::FloodCleanup::FallingItem;
+using Pelomar::MiniGames::FloodCleanup::FallingItemData;
+using Pelomar::MiniGames::FloodCleanup::FloodCleanupController;
+using Pelomar::MiniGames::FloodCleanup::MultiplayerFloodManager;
+using Pelomar::MiniGames::FloodCleanup::UIWaterSurface;
+
+namespace {
+
+constexpr int kPlayers = 4;
+constexpr std::array<Color, kPlayers> kPlayerColors{palette::blue, palette::orange, palette::green, palette::purple};
+constexpr Color kFieldSky{0.78f, 0.91f, 0.99f, 1};
+constexpr Color kBin{0.20f, 0.58f, 0.30f, 1};
+constexpr Color kBinHole{0.08f, 0.25f, 0.12f, 1};
+constexpr Color kBubble{1, 1, 1, 0.95f};
+constexpr Color kClear{1, 1, 1, 0};
+
+// ------------------------------------------------------------------ falling objects
+
+// One kind of falling object with the emoji that draws it.
+struct FloodItem {
+    std::string_view id;
+    std::string_view name;
+    std::string_view emoji;
+    bool trash;
+};
+
+// Rubbish that blocks drains and rivers, and things that must not be thrown away.
+constexpr std::array kFloodItems{
+    FloodItem{"botol_plastik", "Botol plastik", "\xF0\x9F\xA7\xB4", true},
+    FloodItem{"kantong_plastik", "Kantong plastik", "\xF0\x9F\x9B\x8D\xEF\xB8\x8F", true},
+    FloodItem{"kaleng", "Kaleng bekas", "\xF0\x9F\xA5\xAB", true},
+    FloodItem{"gelas_plastik", "Gelas plastik dan sedotan", "\xF0\x9F\xA5\xA4", true},
+    FloodItem{"kotak_minuman", "Kotak minuman", "\xF0\x9F\xA7\x83", true},
+    FloodItem{"bungkus_permen", "Bungkus permen", "\xF0\x9F\x8D\xAC", true},
+    FloodItem{"ikan", "Ikan", "\xF0\x9F\x90\x9F", false},
+    FloodItem{"bebek", "Bebek", "\xF0\x9F\xA6\x86", false},
+    FloodItem{"tanaman", "Tanaman dalam pot", "\xF0\x9F\xAA\xB4", false},
+    FloodItem{"sepatu", "Sepatu", "\xF0\x9F\x91\x9F", false},
+    FloodItem{"buku", "Buku", "\xF0\x9F\x93\x96", false},
+};
+
+std::string_view EmojiOf(const FallingItemData& data) {
+    for (const FloodItem& item : kFloodItems) {
+        if (item.id == data.id) return item.emoji;
+    }
+    return {};
+}
+
+// The kinds that fall, shared by every play field. Rubbish comes twice as often as the rest, so
+// most of what falls is rubbish.
+std::vector<Ref<FallingItemData>> ItemPool() {
+    // Made once per engine: a fresh engine (a test's) has destroyed the last ones.
+    static std::vector<Ref<FallingItemData>> kinds;
+    if (kinds.empty() || !kinds.front()) {
+        kinds.clear();
+        for (const FloodItem& item : kFloodItems) {
+            auto* d = engine::New<FallingItemData>();
+            d->id = item.id;
+            d->itemName = item.name;
+            d->isTrash = item.trash;
+            kinds.emplace_back(d);
+        }
+    }
+    std::vector<Ref<FallingItemData>> pool;
+    for (const auto& d : kinds) {
+        pool.push_back(d);
+        if (d && d->isTrash) pool.push_back(d);
+    }
+    return pool;
+}
+
+// Draws a falling object with its kind's emoji once the controller has told it what it is.
+class FloodItemFace : public Component {
+public:
+    Ref<TextLabel> pictureLabel;
+
+    void Start() override {
+        auto* item = GetComponent<FallingItem>();
+        if (!pictureLabel || !item || !item->Data()) return;
+        pictureLabel->SetText(EmojiOf(*item->Data()));
+    }
+};
+
+// Sized for the smallest panel, a quarter of the screen.
+constexpr Vec2 kItemSize{110, 110};
+
+Prefab* MakeItemTemplate() {
+    return engine::New<Prefab>("Benda", [](GameObject* parent) {
+        GameObject* o = GameObject::Create("Benda", parent);
+        o->transform().sizeDelta = kItemSize;
+        // The invisible hit area is a little larger than the picture, for small fingers.
+        auto* hit = o->AddComponent<Image>();
+        hit->SetColor(kClear);
+        o->AddComponent<FallingItem>()->iconImage = hit;
+        auto* face = o->AddComponent<FloodItemFace>();
+        face->pictureLabel = MakeLabel(o, "Gambar", "", 76, palette::ink, {0, 0}, kItemSize);
+        return o;
+    });
+}
+
+// ------------------------------------------------------------------ one play field
+
+// The parts of one player's play field that the screen wires up.
+struct FloodField {
+    FloodCleanupController* controller = nullptr;
+    GameObject* endCard = nullptr;
+    TextLabel* endTitle = nullptr;
+};
+
+RectTransform* Pin(GameObject* o, Vec2 anchor, Vec2 pivot, Vec2 position) {
+    RectTransform& t = o->transform();
+    t.anchorMin = anchor;
+    t.anchorMax = anchor;
+    t.pivot = pivot;
+    t.anchoredPosition = position;
+    return &t;
+}
+
+TextLabel* HeaderLabel(GameObject* parent, std::string name, std::string_view text, Vec2 anchor, Vec2 position,
+                       Vec2 size, TextAlignment alignment, float fontSize = 40) {
+    TextLabel* label = MakeLabel(parent, std::move(name), text, fontSize, palette::paper, {0, 0}, size, alignment);
+    Pin(&label->gameObject(), anchor, anchor, position);
+    label->bold = true;
+    return label;
+}
+
+// A whole flood play field filling `parent`: sky, the player's header with score and time, the
+// bin in the lower right, the water, the speech bubble and a card for the end of the round. Laid
+// out for the smallest panel (a quarter of the screen) and anchored to the edges, so it also fits
+// a half or a third of the screen at full height. No end dialogue: a tap anywhere would drive
+// another child's dialogue.
+FloodField BuildFloodField(GameObject* parent, int player, Prefab* itemTemplate,
+                           const std::vector<Ref<FallingItemData>>& pool) {
+    FloodField f;
+    const Color color = kPlayerColors[static_cast<std::size_t>(player) % kPlayerColors.size()];
+
+    Image* sky = MakePanel(parent, "Langit", kFieldSky);
+    sky->raycastTarget = false;
+    GameObject* field = MakeFill(parent, "PlayField");
+
+    // The bin, drawn behind the water so the flood rises over it.
+    Image* bin = MakeImage(field, "TempatSampah", kBin, {0, 0}, {150, 150});
+    bin->raycastTarget = false;
+    Pin(&bin->gameObject(), {1, 0}, {1, 0}, {-24, 24});
+    Image* hole = MakeImage(&bin->gameObject(), "Lubang", kBinHole, {0, 0}, {126, 30});
+    hole->raycastTarget = false;
+    Pin(&hole->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -10});
+    TextLabel* binLabel = MakeLabel(&bin->gameObject(), "Label", "SAMPAH", 28, palette::paper, {0, -14}, {150, 50});
+    binLabel->bold = true;
+
+    GameObject* waterObject = MakeFill(field, "Air");
+    auto* water = waterObject->AddComponent<UIWaterSurface>();
+    water->columns = 40;
+    water->raycastTarget = false;
+
+    // The header: who plays, the score and the time left.
+    Image* header = MakeImage(parent, "Kepala", color, {0, 0}, {0, 64});
+    header->raycastTarget = false;
+    RectTransform& ht = header->transform();
+    ht.anchorMin = {0, 1};
+    ht.anchorMax = {1, 1};
+    ht.pivot = {0.5f, 1};
+    ht.anchoredPosition = {0, 0};
+    GameObject* head = &header->gameObject();
+    HeaderLabel(head, "Nama", "Pemain " + std::to_string(player + 1), {0, 0.5f}, {18, 0}, {220, 60},
+                TextAlignment::Left);
+    HeaderLabel(head, "SkorJudul", "Skor:", {0.5f, 0.5f}, {-60, 0}, {120, 60}, TextAlignment::Right, 34);
+    TextLabel* score = HeaderLabel(head, "Skor", "0", {0.5f, 0.5f}, {50, 0}, {90, 60}, TextAlignment::Left);
+    HeaderLabel(head, "WaktuJudul", "Waktu:", {1, 0.5f}, {-135, 0}, {140, 60}, TextAlignment::Right, 34);
+    TextLabel* timer = HeaderLabel(head, "Waktu", "60", {1, 0.5f}, {-48, 0}, {70, 60}, TextAlignment::Center);
+
+    // Bima's and Tara's remarks, under the header.
+    Image* bubble = MakeImage(parent, "Bubble", kBubble, {0, 0}, {560, 100});
+    bubble->raycastTarget = false;
+    Pin(&bubble->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -76});
+    TextLabel* speaker = MakeLabel(&bubble->gameObject(), "Nama", "", 30, palette::ink, {0, 26}, {520, 40},
+                                   TextAlignment::Left);
+    speaker->bold = true;
+    TextLabel* remark = MakeLabel(&bubble->gameObject(), "Reaksi", "", 30, palette::ink, {0, -16}, {520, 50},
+                                  TextAlignment::Left);
+
+    // The end of this child's round; the others may still be playing.
+    Image* card = MakeImage(parent, "Selesai", palette::paper, {0, 10}, {540, 200});
+    card->raycastTarget = false;
+    f.endCard = &card->gameObject();
+    f.endTitle = MakeLabel(f.endCard, "Judul", "", 54, color, {0, 40}, {520, 80});
+    f.endTitle->bold = true;
+    MakeLabel(f.endCard, "Pesan", "Tunggu teman-temanmu, ya.", 34, palette::ink, {0, -44}, {520, 60});
+    f.endCard->SetActive(false);
+
+    auto* c = field->AddComponent<FloodCleanupController>();
+    c->itemPool = pool;
+    c->fallingItemPrefab = itemTemplate;
+    c->playField = &field->transform();
+    c->fallSpeedRange = {90, 170};
+    c->horizontalMargin = 70;
+    c->trashBin = &bin->transform();
+    c->trashBinHole = &hole->transform();
+    // The water fills its panel by its fill level, so the flood covers any panel's height.
+    c->floodWaterUI = water;
+    c->waterUIUsePosition = false;
+    c->splashForce = 60;
+    c->scoreText = score;
+    c->timerText = timer;
+    c->reactionBubble = &bubble->gameObject();
+    c->reactionNameText = speaker;
+    c->reactionText = remark;
+    c->reactionCharacters = content::DialogCharacters();
+    f.controller = c;
+
+    Ref<GameObject> endCard(f.endCard);
+    Ref<TextLabel> endTitle(f.endTitle);
+    auto showEnd = [endCard, endTitle](std::string_view title) {
+        if (endTitle) endTitle->SetText(title);
+        if (endCard) endCard->SetActive(true);
+    };
+    c->onWin.AddListener([showEnd] { showEnd("Hebat, kamu berhasil!"); });
+    c->onLose.AddListener([showEnd] { showEnd("Yah, banjirnya tinggi!"); });
+    return f;
+}
+
+// ------------------------------------------------------------------ the screens
+
+GameObject* MakeChoosingScreen(GameObject* root, const std::vector<Ref<GameObject>>& endCards,
+                               MultiplayerFloodManager* manager) {
+    Image* bg = MakePanel(root, "PilihJumlah", palette::sky);
+    GameObject* screen = &bg->gameObject();
+    TextLabel* title = MakeLabel(screen, "Judul", "Main Bersama", 100, palette::ink, {0, 360}, {1400, 130});
+    title->bold = true;
+    MakeLabel(screen, "Petunjuk", "Berapa anak yang ikut bermain?", 56, palette::ink, {0, 230}, {1500, 80});
+    MakeLabel(screen, "Aturan", "Setiap anak membuang sampah di layarnya sendiri sebelum banjir naik.", 40,
+              palette::ink, {0, -330}, {1600, 70});
+
+    Ref<MultiplayerFloodManager> m(manager);
+    constexpr float kWidth = 380;
+    constexpr float kGap = 40;
+    for (int n = 1; n <= kPlayers; ++n) {
+        const float x = (static_cast<float>(n) - 2.5f) * (kWidth + kGap);
+        const std::string caption = std::to_string(n) + " Pemain";
+        MakeButton(screen, "Tombol" + std::to_string(n), caption, {x, -40}, {kWidth, 300},
+                   kPlayerColors[static_cast<std::size_t>(n - 1)],
+                   [m, endCards, n] {
+                       // A new game starts with every end card put away.
+                       for (const auto& card : endCards) {
+                           if (card) card->SetActive(false);
+                       }
+                       if (m) m->Mulai(n);
+                   },
+                   64);
+    }
+    MakeBackButton(screen);
+    return screen;
+}
+
+struct ResultsScreen {
+    GameObject* screen = nullptr;
+    std::array<GameObject*, kPlayers> rows{};
+    std::array<TextLabel*, kPlayers> scores{};
+};
+
+ResultsScreen MakeResultsScreen(GameObject* root, MultiplayerFloodManager* manager) {
+    ResultsScreen r;
+    Image* bg = MakePanel(root, "Hasil", palette::sand);
+    r.screen = &bg->gameObject();
+    TextLabel* title = MakeLabel(r.screen, "Judul", "Hasil Permainan", 96, palette::ink, {0, 410}, {1400, 120});
+    title->bold = true;
+    MakeLabel(r.screen, "Keterangan", "Jumlah sampah yang dibuang", 46, palette::ink, {0, 310}, {1400, 70});
+
+    for (int i = 0; i < kPlayers; ++i) {
+        const float y = 180 - static_cast<float>(i) * 125;
+        Image* row = MakeImage(r.screen, "Baris" + std::to_string(i + 1), kPlayerColors[static_cast<std::size_t>(i)],
+                               {0, y}, {760, 105});
+        row->raycastTarget = false;
+        TextLabel* name = MakeLabel(&row->gameObject(), "Nama", "Pemain " + std::to_string(i + 1) + ":", 56,
+                                    palette::paper, {-110, 0}, {440, 90}, TextAlignment::Right);
+        name->bold = true;
+        TextLabel* score = MakeLabel(&row->gameObject(), "Skor", "0", 64, palette::paper, {230, 0}, {220, 90},
+                                     TextAlignment::Left);
+        score->bold = true;
+        r.rows[static_cast<std::size_t>(i)] = &row->gameObject();
+        r.scores[static_cast<std::size_t>(i)] = score;
+    }
+
+    Ref<MultiplayerFloodManager> m(manager);
+    MakeButton(r.screen, "MainLagi", "Main lagi", {0, -400}, {460, 130}, palette::green, [m] {
+        if (m) m->MainLagi();
+    }, 60);
+    MakeBackButton(r.screen);
+    return r;
+}
+
+}  // namespace
+
+void BuildFloodMultiplayerScene(Scene& /*scene*/) {
+    Canvas* canvas = MakeCanvas(kFloodMultiplayerScene);
+    GameObject* root = &canvas->gameObject();
+    MakePanel(root, "Latar", palette::ink)->raycastTarget = false;
+
+    auto* manager = GameObject::Create("MultiplayerFloodManager", root)->AddComponent<MultiplayerFloodManager>();
+
+    // The player panels share this area; each clips its field, so objects falling above one
+    // panel are neither seen nor tapped in the panel above it.
+    GameObject* area = MakeFill(root, "AreaPemain");
+    Prefab* itemTemplate = MakeItemTemplate();
+    const std::vector<Ref<FallingItemData>> pool = ItemPool();
+    std::vector<Ref<GameObject>> endCards;
+    for (int i = 0; i < kPlayers; ++i) {
+        GameObject* panel = MakeFill(area, "Pemain" + std::to_string(i + 1));
+        panel->AddComponent<RectMask>();
+        FloodField field = BuildFloodField(panel, i, itemTemplate, pool);
+        endCards.emplace_back(field.endCard);
+        manager->panelPemain[static_cast<std::size_t>(i)] = &panel->transform();
+        manager->pemain[static_cast<std::size_t>(i)] = field.controller;
+        // Stored hidden: each controller starts its first round when its panel is first shown.
+        panel->SetActive(false);
+    }
+
+    GameObject* choosing = MakeChoosingScreen(root, endCards, manager);
+    ResultsScreen results = MakeResultsScreen(root, manager);
+    results.screen->SetActive(false);
+
+    manager->panelPilihJumlah = choosing;
+    manager->panelHasil = results.screen;
+    for (std::size_t i = 0; i < kPlayers; ++i) {
+        manager->barisHasil[i] = results.rows[i];
+        manager->teksSkorHasil[i] = results.scores[i];
+    }
+}
+
+}  // namespace scenes
