@@ -308,8 +308,8 @@ TEST_F(DialogManagerTest, NoClickAndNoAutoAdvanceKeepsTheLine) {
 TEST_F(DialogManagerTest, RefusedPlayLeavesTheRunningDialogueAlone) {
     DialogData* running = Dialog({Line(bima, "Halo"), Line(tara, "Hai")});
     dm->Play(running);
-    DialogData* destroyed = Dialog({Line(tara, "x")});
-    engine::Destroy(destroyed);
+    engine::Ref<DialogData> destroyed(Dialog({Line(tara, "x")}));  // held as the scene setup holds it
+    engine::Destroy(destroyed.get());
     h.Step(kDt);
 
     dm->Play(nullptr);
