@@ -3,6 +3,7 @@
 #include "engine/Platform/SceneManager.h"
 #include "scenes/BootScene.h"
 #include "scenes/DialogDemoScene.h"
+#include "scenes/FloodCleanupScene.h"
 #include "scenes/FloodMultiplayerScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SiagaBagScene.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
     engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
 
     engine::SceneManager::Register(kDialogDemoScene, BuildDialogDemoScene);
+    engine::SceneManager::Register(kFloodCleanupScene, BuildFloodCleanupScene);
     engine::SceneManager::Register(kSiagaBagScene, BuildSiagaBagScene);
     engine::SceneManager::Register(kFloodMultiplayerScene, BuildFloodMultiplayerScene);
     // Last: the renderer's test screen.
