@@ -23,7 +23,7 @@
 #include "scenes/Widgets.h"
 #include "scenes/content/DialogContent.h"
 #include "scenes/content/FloodContent.h"
-#include "scenes/content/FloodPictures.h"
+#include "scenes/art/FloodPictures.h"
 
 namespace scenes {
 
@@ -50,7 +50,7 @@ Prefab* MakeItemTemplate() {
         GameObject* go = GameObject::Create("Benda", parent);
         go->transform().sizeDelta = kItemSize;
         auto* icon = go->AddComponent<Image>();
-        icon->SetSprite(content::FloodItemDiscSprite());
+        icon->SetSprite(art::FloodItemDiscSprite());
         go->AddComponent<FallingItem>()->iconImage = icon;
         auto* face = go->AddComponent<FloodItemFace>();
         face->pictureLabel = MakeLabel(go, "Gambar", "", 92, palette::ink, {0, 4}, {150, 130});

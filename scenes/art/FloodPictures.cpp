@@ -1,10 +1,10 @@
-#include "scenes/content/FloodPictures.h"
+#include "scenes/art/FloodPictures.h"
 
 #include "engine/Core/Statics.h"
 #include "engine/Media/Sprite.h"
-#include "scenes/content/PicturePainter.h"
+#include "scenes/art/PicturePainter.h"
 
-namespace scenes::content {
+namespace scenes::art {
 
 using engine::Color;
 using engine::Ref;
@@ -38,4 +38,4 @@ Ref<Sprite> FloodItemDiscSprite() {
     return c.disc;
 }
 
-}  // namespace scenes::content
+}  // namespace scenes::art
