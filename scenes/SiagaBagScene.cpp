@@ -53,7 +53,8 @@ RectTransform* MakeBag(GameObject* root) {
     Image* bag = MakeImage(root, "TasSiaga", palette::paper, {745, -70}, {340, 400});
     bag->SetSprite(art::SiagaBagSprite());
     bag->raycastTarget = false;
-    TextLabel* label = MakeLabel(&bag->gameObject(), "Label", "TAS SIAGA", 40, palette::paper, {0, -82}, {300, 60});
+    TextLabel* label =
+        MakeLabel(&bag->gameObject(), "Label", "TAS SIAGA", 36, Color{0.70f, 0.33f, 0.05f, 1}, {0, -82}, {200, 60});
     label->bold = true;
     return &bag->transform();
 }
@@ -80,7 +81,7 @@ void BuildSiagaBagScene(Scene& /*scene*/) {
     GameObject* root = &canvas->gameObject();
 
     MakePanel(root, "Langit", palette::sky)->raycastTarget = false;
-    MakeImage(root, "Lantai", palette::sand, {0, -400}, {kReferenceSize.x, 280})->raycastTarget = false;
+    MakeImage(root, "Lantai", palette::sand, {0, -460}, {kReferenceSize.x, 160})->raycastTarget = false;
 
     TextLabel* title = MakeLabel(root, "Judul", "Tas Siaga Bencana", 80, palette::ink, {0, 470}, {1100, 100});
     title->bold = true;
@@ -102,9 +103,6 @@ void BuildSiagaBagScene(Scene& /*scene*/) {
     // The speech bubble for the remarks, along the bottom.
     Image* bubble = MakeImage(root, "Bubble", kBubble, {-200, -430}, {1440, 170});
     bubble->raycastTarget = false;
-    Image* tail = MakeImage(&bubble->gameObject(), "Ekor", kBubble, {-560, 92}, {44, 44});
-    tail->transform().localRotation = 45;
-    tail->raycastTarget = false;
     Image* portrait = MakeImage(&bubble->gameObject(), "Potret", palette::paper, {-630, 0}, {140, 140});
     portrait->preserveAspect = true;
     portrait->raycastTarget = false;
@@ -135,7 +133,12 @@ void BuildSiagaBagScene(Scene& /*scene*/) {
     game->dialogManager = dialog.manager;
     game->winDialog = content::LoadDialog("bag_win");
 
-    // The win panel follows the win dialogue, or the win itself when there is no dialogue to play.
+    // The win dialogue takes over from the remarks; the win panel follows it, or the win itself when
+    // there is no dialogue to play.
+    Ref<GameObject> bubbleRef(&bubble->gameObject());
+    dialog.manager->onDialogStart.AddListener([bubbleRef] {
+        if (bubbleRef) bubbleRef->SetActive(false);
+    });
     Ref<GameObject> win(winPanel);
     Ref<SiagaBagController> gameRef(game);
     dialog.manager->onDialogComplete.AddListener([win] {
