@@ -112,6 +112,7 @@ TEST_F(SiagaBagSceneTest, PackingEveryImportantItemWinsAndThePanelPlaysAgain) {
     GameObject& panel = At("Dialog/DialogPanel")->gameObject();
     ASSERT_TRUE(panel.activeInHierarchy());
     EXPECT_EQ(Label("Dialog/DialogPanel/Box/Name")->text(), "Tara");
+    EXPECT_FALSE(At("Bubble")->gameObject().activeSelf()) << "the dialogue takes over from the remarks";
     EXPECT_FALSE(At("PanelMenang")->gameObject().activeSelf());
 
     // Taps on the dialogue box finish each line and go on, until the dialogue ends.
