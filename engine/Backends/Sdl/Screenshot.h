@@ -15,7 +15,9 @@ struct Screenshot {
     std::vector<Color32> pixels;
 
     bool Empty() const { return pixels.empty(); }
+    // Transparent black outside the picture.
     Color32 At(int x, int yUp) const {
+        if (x < 0 || yUp < 0 || x >= width || yUp >= height) return Color32{0, 0, 0, 0};
         return pixels[static_cast<std::size_t>(height - 1 - yUp) * static_cast<std::size_t>(width) +
                       static_cast<std::size_t>(x)];
     }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Backends/Sdl/FrameClock.h"
@@ -78,14 +79,21 @@ bool SdlApp::Impl::Open(const SdlAppOptions& o) {
     sdlStarted = true;
 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    int width = o.width, height = o.height;
     if (o.headless) {
         flags |= SDL_WINDOW_HIDDEN;
     } else {
         flags |= SDL_WINDOW_RESIZABLE;
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // A small laptop screen: the window shrinks to fit, keeping its shape.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            double fit = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.9 / height});
+            width = static_cast<int>(width * fit);
+            height = static_cast<int>(height * fit);
+        }
     }
-    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                              flags);
+    window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return false;
