@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -172,7 +173,9 @@ namespace {
 // An asset folder of its own for damaged files; the game's folder again afterwards.
 class DamagedContentTest : public DialogDataTest {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "pelomar-dialog-content";
+    // One folder per process: ctest runs the tests of this fixture side by side.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("pelomar-dialog-content-" + std::to_string(::getpid()));
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "dialog");
