@@ -171,7 +171,8 @@ FloodField BuildFloodField(GameObject* parent, int player, Prefab* itemTemplate,
     // The bin, drawn behind the water so the flood rises over it.
     Image* bin = MakeImage(field, "TempatSampah", kBin, {0, 0}, {150, 150});
     bin->raycastTarget = false;
-    Pin(&bin->gameObject(), {1, 0}, {1, 0}, {-24, 24});
+    // Standing above the water of a new round.
+    Pin(&bin->gameObject(), {1, 0}, {1, 0}, {-24, 70});
     Image* hole = MakeImage(&bin->gameObject(), "Lubang", kBinHole, {0, 0}, {126, 30});
     hole->raycastTarget = false;
     Pin(&hole->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -10});
@@ -244,8 +245,8 @@ FloodField BuildFloodField(GameObject* parent, int player, Prefab* itemTemplate,
         if (endTitle) endTitle->SetText(title);
         if (endCard) endCard->SetActive(true);
     };
-    c->onWin.AddListener([showEnd] { showEnd("Hebat, kamu berhasil!"); });
-    c->onLose.AddListener([showEnd] { showEnd("Yah, banjirnya tinggi!"); });
+    c->onWin.AddListener([showEnd] { showEnd("Hebat sekali!"); });
+    c->onLose.AddListener([showEnd] { showEnd("Yah, kebanjiran!"); });
     return f;
 }
 

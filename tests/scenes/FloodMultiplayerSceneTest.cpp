@@ -170,7 +170,7 @@ TEST_F(FloodMultiplayerSceneTest, FourChildrenCatchAtOnceAndEachScoresInTheirOwn
     for (int i = 0; i < 4; ++i) Controller(i).itemPool.clear();
     while (Controller(0).IsPlaying()) h.Step(kDt);
     EXPECT_TRUE(Shown(Panel(0) + "/Selesai"));
-    EXPECT_EQ(Text(Panel(0) + "/Selesai/Judul"), "Hebat, kamu berhasil!");
+    EXPECT_EQ(Text(Panel(0) + "/Selesai/Judul"), "Hebat sekali!");
     EXPECT_EQ(wins, 4);
     EXPECT_FALSE(Shown("Hasil"));
     h.Advance(1.25, kDt);
