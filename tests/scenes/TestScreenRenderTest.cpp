@@ -2,6 +2,7 @@
 // `pelomar --headless --screenshot`, and checks the pixels where each kind of graphic must land.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -169,6 +170,14 @@ TEST_F(TestScreenRender, MaskClipsItsChild) {
     // The child is 500 wide in a 300 wide mask: past the mask's edge it is not drawn.
     EXPECT_TRUE(Near(At("MaskedChild", {200, 0}), kBackground, 2)) << Show(At("MaskedChild", {200, 0}));
     EXPECT_TRUE(Near(At("MaskedChild", {-200, 0}), kBackground, 2)) << Show(At("MaskedChild", {-200, 0}));
+    // An upright mask clips on its edges to the pixel.
+    auto corners = Named("Mask").GetWorldCorners();
+    int x0 = static_cast<int>(std::lround(corners[0].x)), x1 = static_cast<int>(std::lround(corners[2].x));
+    int y = static_cast<int>(Named("MaskedChild").TransformPoint({0, 0}).y);
+    EXPECT_TRUE(Near(shot.At(x0, y), green, 3)) << Show(shot.At(x0, y));
+    EXPECT_TRUE(Near(shot.At(x1 - 1, y), green, 3)) << Show(shot.At(x1 - 1, y));
+    EXPECT_TRUE(Near(shot.At(x0 - 1, y), kBackground, 2)) << Show(shot.At(x0 - 1, y));
+    EXPECT_TRUE(Near(shot.At(x1, y), kBackground, 2)) << Show(shot.At(x1, y));
     // The mask's own picture is white around the child.
     EXPECT_TRUE(Near(At("Mask", {0, 80}), Color32{255, 255, 255}, 2));
 }
