@@ -142,8 +142,16 @@ void TextRenderer::SplitRuns(Layout& layout, const TextGraphic& label) {
             }
             ++character;
         }
+        // 1 unless the size was out of the faces' range: the pictures are scaled to the size asked for.
+        float fit = std::max(0.0f, size * layout.scale / static_cast<float>(px));
         for (Piece& p : layout.pieces) {
-            if (p.run == static_cast<int>(r) && p.kind == Kind::Glyphs) Measure(p, s.substr(p.begin, p.end - p.begin));
+            if (p.run != static_cast<int>(r)) continue;
+            if (p.kind == Kind::Glyphs) Measure(p, s.substr(p.begin, p.end - p.begin));
+            p.width *= fit;
+            p.ascent *= fit;
+            p.descent *= fit;
+            p.lineSkip *= fit;
+            p.scale *= fit;
         }
     }
 }
@@ -321,7 +329,10 @@ void TextRenderer::Draw(const DrawCommand& cmd, GeometryPainter& painter) {
             float w = static_cast<float>(picture->width) * p.scale;
             float h = static_cast<float>(picture->height) * p.scale;
             float top = p.baseline + p.ascent;
-            painter.DrawQuad({p.x, top - h, w, h}, cmd.toScreen, c, picture->texture);
+            // Arabic is typed from the right: the first letters of a word show at its right end.
+            bool fromRight = p.face == FontFace::Arabic || p.face == FontFace::ArabicBold;
+            float x = fromRight && visible < p.characterCount ? p.x + p.width - w : p.x;
+            painter.DrawQuad({x, top - h, w, h}, cmd.toScreen, c, picture->texture);
         }
         if (run.underline || run.strikethrough) {
             float w = visible == p.characterCount ? p.width : static_cast<float>(picture->width) * p.scale;
