@@ -21,9 +21,12 @@
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
+#include "scenes/FloodItemFace.h"
 #include "scenes/Navigation.h"
 #include "scenes/Widgets.h"
+#include "scenes/art/FloodPictures.h"
 #include "scenes/content/DialogContent.h"
+#include "scenes/content/FloodContent.h"
 
 namespace scenes {
 
@@ -42,88 +45,25 @@ constexpr Color kFieldSky{0.78f, 0.91f, 0.99f, 1};
 constexpr Color kBin{0.20f, 0.58f, 0.30f, 1};
 constexpr Color kBinHole{0.08f, 0.25f, 0.12f, 1};
 constexpr Color kBubble{1, 1, 1, 0.95f};
-constexpr Color kClear{1, 1, 1, 0};
 
 // ------------------------------------------------------------------ falling objects
-
-// One kind of falling object with the emoji that draws it.
-struct FloodItem {
-    std::string_view id;
-    std::string_view name;
-    std::string_view emoji;
-    bool trash;
-};
-
-// Rubbish that blocks drains and rivers, and things that must not be thrown away.
-constexpr std::array kFloodItems{
-    FloodItem{"botol_plastik", "Botol plastik", "\xF0\x9F\xA7\xB4", true},
-    FloodItem{"kantong_plastik", "Kantong plastik", "\xF0\x9F\x9B\x8D\xEF\xB8\x8F", true},
-    FloodItem{"kaleng", "Kaleng bekas", "\xF0\x9F\xA5\xAB", true},
-    FloodItem{"gelas_plastik", "Gelas plastik dan sedotan", "\xF0\x9F\xA5\xA4", true},
-    FloodItem{"kotak_minuman", "Kotak minuman", "\xF0\x9F\xA7\x83", true},
-    FloodItem{"bungkus_permen", "Bungkus permen", "\xF0\x9F\x8D\xAC", true},
-    FloodItem{"ikan", "Ikan", "\xF0\x9F\x90\x9F", false},
-    FloodItem{"bebek", "Bebek", "\xF0\x9F\xA6\x86", false},
-    FloodItem{"tanaman", "Tanaman dalam pot", "\xF0\x9F\xAA\xB4", false},
-    FloodItem{"sepatu", "Sepatu", "\xF0\x9F\x91\x9F", false},
-    FloodItem{"buku", "Buku", "\xF0\x9F\x93\x96", false},
-};
-
-std::string_view EmojiOf(const FallingItemData& data) {
-    for (const FloodItem& item : kFloodItems) {
-        if (item.id == data.id) return item.emoji;
-    }
-    return {};
-}
-
-// The kinds that fall, shared by every play field. Rubbish comes twice as often as the rest, so
-// most of what falls is rubbish.
-std::vector<Ref<FallingItemData>> ItemPool() {
-    // Made once per engine: a fresh engine (a test's) has destroyed the last ones.
-    static std::vector<Ref<FallingItemData>> kinds;
-    if (kinds.empty() || !kinds.front()) {
-        kinds.clear();
-        for (const FloodItem& item : kFloodItems) {
-            auto* d = engine::New<FallingItemData>();
-            d->id = item.id;
-            d->itemName = item.name;
-            d->isTrash = item.trash;
-            kinds.emplace_back(d);
-        }
-    }
-    std::vector<Ref<FallingItemData>> pool;
-    for (const auto& d : kinds) {
-        pool.push_back(d);
-        if (d && d->isTrash) pool.push_back(d);
-    }
-    return pool;
-}
-
-// Draws a falling object with its kind's emoji once the controller has told it what it is.
-class FloodItemFace : public Component {
-public:
-    Ref<TextLabel> pictureLabel;
-
-    void Start() override {
-        auto* item = GetComponent<FallingItem>();
-        if (!pictureLabel || !item || !item->Data()) return;
-        pictureLabel->SetText(EmojiOf(*item->Data()));
-    }
-};
 
 // Sized for the smallest panel, a quarter of the screen.
 constexpr Vec2 kItemSize{110, 110};
 
+// One falling object, as in the single game but smaller: a soft disc that catches the taps, the
+// kind's emoji on it and its name below.
 Prefab* MakeItemTemplate() {
-    return engine::New<Prefab>("Benda", [](GameObject* parent) {
+    return engine::New<Prefab>("BendaJatuh", [](GameObject* parent) {
         GameObject* o = GameObject::Create("Benda", parent);
         o->transform().sizeDelta = kItemSize;
-        // The invisible hit area is a little larger than the picture, for small fingers.
-        auto* hit = o->AddComponent<Image>();
-        hit->SetColor(kClear);
-        o->AddComponent<FallingItem>()->iconImage = hit;
+        auto* icon = o->AddComponent<Image>();
+        icon->SetSprite(art::FloodItemDiscSprite());
+        o->AddComponent<FallingItem>()->iconImage = icon;
         auto* face = o->AddComponent<FloodItemFace>();
-        face->pictureLabel = MakeLabel(o, "Gambar", "", 76, palette::ink, {0, 0}, kItemSize);
+        face->pictureLabel = MakeLabel(o, "Gambar", "", 66, palette::ink, {0, 3}, {110, 96});
+        face->nameLabel = MakeLabel(o, "Nama", "", 22, palette::ink, {0, -68}, {200, 30});
+        face->nameLabel->bold = true;
         return o;
     });
 }
@@ -176,8 +116,7 @@ FloodField BuildFloodField(GameObject* parent, int player, Prefab* itemTemplate,
     Image* hole = MakeImage(&bin->gameObject(), "Lubang", kBinHole, {0, 0}, {126, 30});
     hole->raycastTarget = false;
     Pin(&hole->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -10});
-    TextLabel* binLabel = MakeLabel(&bin->gameObject(), "Label", "SAMPAH", 28, palette::paper, {0, -14}, {150, 50});
-    binLabel->bold = true;
+    MakeLabel(&bin->gameObject(), "Simbol", "\xE2\x99\xBB\xEF\xB8\x8F", 64, palette::paper, {0, -14}, {110, 90});
 
     GameObject* waterObject = MakeFill(field, "Air");
     auto* water = waterObject->AddComponent<UIWaterSurface>();
@@ -333,7 +272,7 @@ void BuildFloodMultiplayerScene(Scene& /*scene*/) {
     // panel are neither seen nor tapped in the panel above it.
     GameObject* area = MakeFill(root, "AreaPemain");
     Prefab* itemTemplate = MakeItemTemplate();
-    const std::vector<Ref<FallingItemData>> pool = ItemPool();
+    const std::vector<Ref<FallingItemData>> pool = content::FloodItemPool();
     std::vector<Ref<GameObject>> endCards;
     for (int i = 0; i < kPlayers; ++i) {
         GameObject* panel = MakeFill(area, "Pemain" + std::to_string(i + 1));
