@@ -24,9 +24,14 @@ struct Result {
     std::string output;
 };
 
+// Each run keeps its stored settings in a folder of its own, never in the user's.
+std::filesystem::path DataDir() {
+    return std::filesystem::temp_directory_path() / ("pelomar-smoke-" + std::to_string(getpid()) + "-data");
+}
+
 Result RunProgram(const std::string& args) {
     Result r;
-    std::string cmd = kProgram + " " + args + " 2>&1";
+    std::string cmd = kProgram + " --data-dir '" + DataDir().string() + "' " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -34,6 +39,8 @@ Result RunProgram(const std::string& args) {
     while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
     int status = pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::error_code ignored;
+    std::filesystem::remove_all(DataDir(), ignored);
     return r;
 }
 
