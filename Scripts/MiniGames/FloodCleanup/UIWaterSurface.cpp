@@ -66,7 +66,10 @@ void UIWaterSurface::ResetFlat() {
     std::fill(rightDeltas.begin(), rightDeltas.end(), 0.0f);
 }
 
-void UIWaterSurface::Awake() { EnsureArrays(); }
+void UIWaterSurface::Awake() {
+    engine::MeshGraphic::Awake();
+    EnsureArrays();
+}
 
 void UIWaterSurface::Splash(int index, float force) {
     EnsureArrays();
