@@ -31,7 +31,10 @@ SDL_Vertex GeometryPainter::Vertex(Vec2 local, const Mat& toScreen, SDL_Color co
     SDL_Vertex v;
     v.position = {p.x, height_ - p.y};
     v.color = color;
-    v.tex_coord = {uv.x, 1.0f - uv.y};
+    // Texture coordinates past the edge would make SDL's software renderer drop the whole draw;
+    // held at the edge, the picture shows (stretched) instead of leaving a hole.
+    float u = std::clamp(uv.x, 0.0f, 1.0f), w = std::clamp(uv.y, 0.0f, 1.0f);
+    v.tex_coord = {u, 1.0f - w};
     return v;
 }
 
