@@ -1,0 +1,73 @@
+// The real frame loop: fixed 1/60 s steps whatever the display does, the game's quit ends it after
+// its frame, one window at a time.
+#include <gtest/gtest.h>
+
+#include "engine/Backends/Headless/Harness.h"
+#include "engine/Backends/Sdl/SdlApp.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
+#include "engine/Platform/Application.h"
+
+using namespace engine;
+
+namespace {
+
+SdlAppOptions Offscreen() {
+    SdlAppOptions o;
+    o.headless = true;
+    o.width = 320;
+    o.height = 200;
+    return o;
+}
+
+struct QuitAtFrame : Component {
+    int frame = 0;
+    int updates = 0;
+    void Update() override {
+        if (++updates == frame) Application::Quit();
+    }
+};
+
+TEST(SdlApp, RunStepsTheGameAtAFixedSixtiethOfASecond) {
+    engine::testing::Harness h(320, 200);
+    SdlApp app;
+    ASSERT_TRUE(app.Open(Offscreen()));
+    app.Run(5);
+    EXPECT_EQ(h.frame(), 5);
+    EXPECT_DOUBLE_EQ(Time::unscaledTimeAsDouble(), 5.0 / 60.0);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 60.0f);
+    EXPECT_GT(app.secondsToFirstPresent(), 0.0);
+}
+
+TEST(SdlApp, QuitEndsTheLoopAfterItsFrame) {
+    engine::testing::Harness h(320, 200);
+    SdlApp app;
+    ASSERT_TRUE(app.Open(Offscreen()));
+    auto* q = GameObject::Create("Quitter")->AddComponent<QuitAtFrame>();
+    q->frame = 3;
+    app.Run(100);
+    EXPECT_EQ(q->updates, 3);
+    EXPECT_FALSE(Application::isPlaying());
+}
+
+TEST(SdlApp, OneWindowAtATime) {
+    engine::testing::Harness h(320, 200);
+    SdlApp first, second;
+    ASSERT_TRUE(first.Open(Offscreen()));
+    EXPECT_FALSE(second.Open(Offscreen()));
+    EXPECT_TRUE(h.Logged(LogLevel::Error, "Only one window can be open at a time"));
+    first.Close();
+    EXPECT_TRUE(second.Open(Offscreen()));
+    second.RunFrames(2);
+    EXPECT_EQ(second.Capture().width, 320);
+}
+
+TEST(SdlApp, NoFrameNoPicture) {
+    engine::testing::Harness h(320, 200);
+    SdlApp app;
+    ASSERT_TRUE(app.Open(Offscreen()));
+    EXPECT_FALSE(app.SaveScreenshot("/tmp/pelomar-never-written.png"));
+    EXPECT_TRUE(h.Logged(LogLevel::Error, "No frame was drawn, so there is no picture to write to /tmp/pelomar-never-written.png"));
+}
+
+}  // namespace
