@@ -204,11 +204,19 @@ void BuildFloodCleanupScene(Scene& /*scene*/) {
         if (!panel || !gameRef || !outcome->ended) return;
         outcome->ended = false;
         const int n = gameRef->Score();
-        if (resultTitle) resultTitle->SetText(outcome->won ? "Hebat!" : "Yah, banjir!");
-        if (resultMessage) {
-            resultMessage->SetText(outcome->won ? "Kamu membuang " + std::to_string(n) + " sampah.\nLingkungan jadi bersih!"
-                                                : "Airnya terlalu tinggi.\nAyo coba lagi!");
+        // A round is won when the time is up, whatever the score; with nothing thrown away the
+        // panel says so kindly instead of praising.
+        std::string title = "Yah, banjir!";
+        std::string message = "Airnya terlalu tinggi.\nAyo coba lagi!";
+        if (outcome->won && n > 0) {
+            title = "Hebat!";
+            message = "Kamu membuang " + std::to_string(n) + " sampah.\nLingkungan jadi bersih!";
+        } else if (outcome->won) {
+            title = "Waktu habis!";
+            message = "Belum ada sampah yang dibuang.\nAyo coba lagi!";
         }
+        if (resultTitle) resultTitle->SetText(title);
+        if (resultMessage) resultMessage->SetText(message);
         panel->SetActive(true);
     };
     auto ended = [=](bool won, const Ref<Pelomar::Dialog::DialogData>& closing) {
