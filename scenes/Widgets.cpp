@@ -17,6 +17,7 @@ Canvas* MakeCanvas(std::string name, int sortingOrder) {
     canvas->scaleWithScreenSize = true;
     canvas->referenceResolution = kReferenceSize;
     canvas->matchWidthOrHeight = 0.5f;
+    canvas->UpdatePlacement();  // rectangles are right while the builder still runs
     return canvas;
 }
 

@@ -19,7 +19,8 @@ struct DrawCommand {
     const TextGraphic* text = nullptr;  // set for text labels (rich and plain): the renderer lays out their runs
     Mat toScreen;                     // graphic-local units to screen pixels (y-up)
     float alpha = 1;                  // groups' alpha above the graphic
-    Color tint = Color::white();      // the control state tint; multiply with the vertex colours
+    Color tint = Color::white();      // the control state tint: already in the vertex colours of the
+                                      // built-in graphics; a text renderer multiplies the label's colour
     bool clipped = false;
     Rect clipRect;                    // screen pixels, y-up, when clipped
     Texture2D* texture = nullptr;

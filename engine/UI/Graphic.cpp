@@ -13,6 +13,12 @@ void Graphic::SetColor(Color c) {
     SetVerticesDirty();
 }
 
+void Graphic::SetTint(Color c) {
+    if (c == tint_) return;
+    tint_ = c;
+    SetVerticesDirty();
+}
+
 Rect Graphic::GetPixelAdjustedRect() const { return transform().rect(); }
 
 void Graphic::Rebuild() { Rebuild(transform().rect()); }
@@ -28,7 +34,7 @@ void Graphic::Rebuild(const Rect& r) {
 
 void Graphic::PopulateMesh(MeshBuilder& mb) {
     Rect r = GetPixelAdjustedRect();
-    Color32 c = color_.ToColor32();
+    Color32 c = vertexColor().ToColor32();
     mb.AddVert({r.xMin(), r.yMin()}, c, {0, 0});
     mb.AddVert({r.xMin(), r.yMax()}, c, {0, 1});
     mb.AddVert({r.xMax(), r.yMax()}, c, {1, 1});

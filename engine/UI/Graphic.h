@@ -21,10 +21,12 @@ public:
     // Setting an unchanged colour dirties nothing.
     void SetColor(Color c);
 
-    // The state tint a control (a button's colour block) lays over the colour. It does not change
-    // the mesh: drawing multiplies it with the vertex colours.
+    // The state tint a control (a button's colour block) lays over the colour, without changing
+    // the colour the scene set. The built-in graphics (plain quad, Image, RawImage) bake
+    // vertexColor() = colour x tint into their vertices; a custom mesh may use it too.
     const Color& tint() const { return tint_; }
-    void SetTint(Color c) { tint_ = c; }
+    void SetTint(Color c);
+    Color vertexColor() const { return color_ * tint_; }
 
     // Asks for a rebuild of the mesh in this frame's layout phase.
     void SetVerticesDirty() { dirty_ = true; }

@@ -48,7 +48,7 @@ void Image::PopulateMesh(MeshBuilder& mb) {
             }
         }
     }
-    Color32 c = color().ToColor32();
+    Color32 c = vertexColor().ToColor32();
     mb.AddVert({r.xMin(), r.yMin()}, c, {uv.xMin(), uv.yMin()});
     mb.AddVert({r.xMin(), r.yMax()}, c, {uv.xMin(), uv.yMax()});
     mb.AddVert({r.xMax(), r.yMax()}, c, {uv.xMax(), uv.yMax()});

@@ -20,7 +20,7 @@ Texture2D* RawImage::mainTexture() const { return texture_.get(); }
 
 void RawImage::PopulateMesh(MeshBuilder& mb) {
     Rect r = GetPixelAdjustedRect();
-    Color32 c = color().ToColor32();
+    Color32 c = vertexColor().ToColor32();
     const Rect& uv = uvRect_;
     mb.AddVert({r.xMin(), r.yMin()}, c, {uv.xMin(), uv.yMin()});
     mb.AddVert({r.xMin(), r.yMax()}, c, {uv.xMin(), uv.yMax()});

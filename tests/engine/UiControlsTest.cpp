@@ -77,6 +77,8 @@ TEST_F(UiControlsTest, StateColoursTintTheTargetGraphicAndKeepItsColour) {
     EXPECT_EQ(b->currentState(), Selectable::State::Pressed);
     EXPECT_EQ(img->tint(), b->colors.pressedColor);
     EXPECT_EQ(img->color(), (Color{0.2f, 0.4f, 0.8f, 1}));  // the face colour is the scene's, untouched
+    // Drawn as face colour times state colour.
+    EXPECT_EQ(img->mesh().vertices[0].color, (Color{0.2f, 0.4f, 0.8f, 1} * b->colors.pressedColor).ToColor32());
     h.Release({400, 300}, 1);
     h.Step(kDt);
     EXPECT_EQ(img->tint(), b->colors.normalColor);  // a finger that lifted no longer hovers
