@@ -47,6 +47,7 @@ void Selectable::ApplyState(bool instant) {
     State s = currentState();
     Graphic* g = targetGraphic.get();
     applied_ = s;
+    appliedTo_ = g;
     Color target = TargetTint(s);
     if (!g) {
         fading_ = false;
@@ -95,7 +96,9 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::Update() {
-    // A group above may have changed whether the control can be used.
+    // The target may have been set after the control woke (a control added at run time);
+    // a group above may have changed whether the control can be used.
+    if (targetGraphic.get() != appliedTo_) ApplyState(true);
     if (currentState() != applied_) ApplyState(false);
     if (!fading_) return;
     Graphic* g = targetGraphic.get();

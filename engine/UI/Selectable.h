@@ -58,6 +58,7 @@ private:
     bool pressed_ = false;
     bool hovered_ = false;
     State applied_ = State::Normal;
+    const Graphic* appliedTo_ = nullptr;
     bool fading_ = false;
     Color fadeFrom_ = Color::white(), fadeTo_ = Color::white();
     double fadeStart_ = 0;

@@ -90,6 +90,17 @@ TEST_F(UiControlsTest, StateColoursTintTheTargetGraphicAndKeepItsColour) {
     EXPECT_EQ(list[0].tint, b->colors.disabledColor);
 }
 
+TEST_F(UiControlsTest, ATargetSetAfterTheControlWokeGetsItsColour) {
+    GameObject* o = Rect("Late", {100, 100});
+    auto* img = o->AddComponent<Image>();
+    auto* b = o->AddComponent<Button>();  // wakes at once, before its target is set
+    b->colors.normalColor = {0.5f, 0.5f, 0.5f, 1};
+    b->targetGraphic = img;
+    h.Step(kDt);
+    h.Step(kDt);
+    EXPECT_EQ(img->tint(), (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
 TEST_F(UiControlsTest, StateColoursFadeOverTheFadeDuration) {
     Button* b = MakeButton();
     b->colors.fadeDuration = 0.25f;

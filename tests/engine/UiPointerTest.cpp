@@ -7,6 +7,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Platform/Input.h"
+#include "engine/UI/Camera.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/DrawList.h"
@@ -15,6 +16,8 @@
 #include "engine/UI/PointerHandlers.h"
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/RectTransformUtility.h"
+#include "engine/Core/Engine.h"
 
 using namespace engine;
 
@@ -504,6 +507,59 @@ TEST_F(UiPointerTest, CanvasesDrawAndTakeHitsBySortOrder) {
     const auto& list = DrawList::Current();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(&list.back().graphic->gameObject(), cover);
+}
+
+}  // namespace
+
+namespace {
+
+struct CameraSeen : Component, IPointerDownHandler {
+    Ref<Camera> camera;
+    Vec2 local;
+    bool converted = false;
+    void OnPointerDown(PointerEventData& e) override {
+        camera = e.pressEventCamera;
+        converted = RectTransformUtility::ScreenPointToLocalPointInRectangle(transform(), e.position,
+                                                                            e.pressEventCamera.get(), local);
+    }
+};
+
+TEST(UiCameraCanvas, PressesNameTheCanvasCameraAndConvertLikeAnOverlay) {
+    engine::testing::Harness h(800, 600);
+    GameObject* camObject = GameObject::Create("Main Camera");
+    auto* cam = camObject->AddComponent<Camera>();
+    auto* canvas = GameObject::Create("World Ui")->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    GameObject* pad = GameObject::Create("Pad", &canvas->gameObject());
+    pad->AddComponent<Image>();
+    auto* seen = pad->AddComponent<CameraSeen>();
+    h.Step(kDt);
+    h.Press({450, 320}, 1);
+    h.Step(kDt);
+    EXPECT_EQ(seen->camera.get(), cam);
+    ASSERT_TRUE(seen->converted);
+    EXPECT_EQ(seen->local, (Vec2{50, 20}));
+    // Without its own camera, the canvas uses the main one.
+    canvas->worldCamera = nullptr;
+    h.Release({450, 320}, 1);
+    h.Step(kDt);
+    h.Press({450, 320}, 1);
+    h.Step(kDt);
+    EXPECT_EQ(seen->camera.get(), cam);
+}
+
+TEST(UiHarness, TheCanvasIsMadeAgainForANewScene) {
+    engine::testing::Harness h(640, 480);
+    Canvas* first = h.canvas();
+    EXPECT_EQ(h.canvas(), first);
+    EXPECT_EQ(first->transform().rect().size(), (Vec2{640, 480}));
+    Engine::Get().ReplaceScenes("Other", -1, [](Scene&) {});
+    Canvas* second = h.canvas();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->gameObject().scene(), Engine::Get().activeScene());
+    h.SetScaleFactor(0.5f);
+    EXPECT_EQ(second->transform().rect().size(), (Vec2{1280, 960}));
 }
 
 }  // namespace
