@@ -165,6 +165,38 @@ TEST_F(UiLayoutTest, ReparentingKeepsWorldPlacementAndAppends) {
     EXPECT_NEAR(c.rotation(), -60.0f, 1e-3f);
 }
 
+TEST_F(UiLayoutTest, ReparentingKeepsMirroredPlacements) {
+    struct Case {
+        Vec3 childScale;
+        Vec3 parentScale;
+        float parentRotation;
+    } cases[] = {
+        {{-1, 1, 1}, {1, 1, 1}, 30},
+        {{1, 1, 1}, {-1, 1, 1}, 0},
+        {{-2, 0.5f, 1}, {1.5f, 1.5f, 1}, -120},
+        {{1, -1, 1}, {2, 2, 1}, 45},
+    };
+    for (const auto& c : cases) {
+        RectTransform& p = Make("Parent");
+        p.anchoredPosition = {-50, 30};
+        p.localScale = c.parentScale;
+        p.localRotation = c.parentRotation;
+        RectTransform& child = Make("Child");
+        child.sizeDelta = {60, 20};
+        child.anchoredPosition = {70, -40};
+        child.localRotation = 10;
+        child.localScale = c.childScale;
+        auto before = child.GetWorldCorners();
+        child.SetParent(&p, true);
+        auto after = child.GetWorldCorners();
+        for (int i = 0; i < 4; ++i) ExpectNear(after[i], before[i], "mirrored corner kept");
+        // And back out again.
+        child.SetParent(root(), true);
+        after = child.GetWorldCorners();
+        for (int i = 0; i < 4; ++i) ExpectNear(after[i], before[i], "corner kept on the way back");
+    }
+}
+
 TEST_F(UiLayoutTest, WorldPositionGetAndSet) {
     RectTransform& p = Make("Parent");
     p.localRotation = 90;
