@@ -2,6 +2,7 @@
 // a destroyed or resized texture never leaves a stale copy behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Backends/Headless/Harness.h"
@@ -125,6 +126,46 @@ TEST_F(SdlTextureTest, DestroyedTextureLeavesNoCopy) {
     again->Apply();
     image->SetTexture(again);
     EXPECT_EQ(Row(Draw(), 3), kBlue);
+}
+
+TEST_F(SdlTextureTest, WrapModeRepeatsOrMirrorsPastTheEdge) {
+    // Two columns: red on the left, blue on the right; the uv rectangle spans two widths.
+    texture->Reinitialize(2, 1);
+    texture->SetPixels32(std::vector<Color32>{kRed, kBlue});
+    texture->Apply();
+    image->SetUvRect({0, 0, 2, 1});
+    auto quarters = [&] {
+        Screenshot s = Draw();
+        std::vector<Color32> q;
+        for (int i = 0; i < 4; ++i) q.push_back(s.At(kW * i / 4 + kW / 8, kH / 2));
+        return q;
+    };
+    texture->wrapMode = TextureWrapMode::Repeat;
+    EXPECT_EQ(quarters(), (std::vector<Color32>{kRed, kBlue, kRed, kBlue}));
+    texture->wrapMode = TextureWrapMode::Mirror;
+    EXPECT_EQ(quarters(), (std::vector<Color32>{kRed, kBlue, kBlue, kRed}));
+    // Held at the edge: the picture still shows, never a hole.
+    texture->wrapMode = TextureWrapMode::Clamp;
+    for (Color32 c : quarters()) EXPECT_TRUE(c == kRed || c == kBlue);
+
+    // Turned, the tiles turn with it (drawn as triangles). The software renderer's triangles map a
+    // uv range onto one texel less than the texture has, so this texture is wide enough for that
+    // not to matter: 32 red texels, then 32 blue.
+    std::vector<Color32> halves(64, kRed);
+    std::fill(halves.begin() + 32, halves.end(), kBlue);
+    texture->Reinitialize(64, 1);
+    texture->SetPixels32(halves);
+    texture->Apply();
+    texture->wrapMode = TextureWrapMode::Repeat;
+    image->transform().anchorMin = image->transform().anchorMax = {0.5f, 0.5f};
+    image->transform().sizeDelta = {static_cast<float>(kH), static_cast<float>(kW)};
+    image->transform().localRotation = 90;
+    // A quarter turn counter-clockwise: u runs up the screen, two tiles of red then blue.
+    Screenshot s = Draw();
+    EXPECT_EQ(s.At(kW / 2, kH / 8), kRed);
+    EXPECT_EQ(s.At(kW / 2, kH * 3 / 8), kBlue);
+    EXPECT_EQ(s.At(kW / 2, kH * 5 / 8), kRed);
+    EXPECT_EQ(s.At(kW / 2, kH * 7 / 8), kBlue);
 }
 
 }  // namespace

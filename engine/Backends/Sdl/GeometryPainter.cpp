@@ -14,7 +14,16 @@ SDL_Color Tinted(Color32 c, Color tint) {
             Byte(c.a / 255.0f * tint.a)};
 }
 
-bool UprightMatrix(const Mat& m) { return m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0; }
+// Turns by whole quarters come out of the sine and cosine a hair off zero.
+bool Tiny(float v, float scale) { return std::fabs(v) <= 1e-5f * scale; }
+bool UprightMatrix(const Mat& m) {
+    float scale = std::fabs(m.a) + std::fabs(m.d);
+    return scale > 0 && Tiny(m.b, scale) && Tiny(m.c, scale) && m.a != 0 && m.d != 0;
+}
+bool QuarterTurn(const Mat& m) {
+    float scale = std::fabs(m.b) + std::fabs(m.c);
+    return scale > 0 && Tiny(m.a, scale) && Tiny(m.d, scale) && m.b != 0 && m.c != 0;
+}
 
 // A texel edge: texture coordinate x size within a small margin of a whole number.
 bool Whole(float texels, int& out) {
@@ -122,11 +131,74 @@ bool GeometryPainter::DrawUpright(const Upright& q, const Mat& m, SDL_Color c, S
     return true;
 }
 
-void GeometryPainter::DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture) {
+bool GeometryPainter::DrawTiled(const Upright& q, const Mat& toScreen, Color color, SDL_Texture* texture,
+                                TextureWrapMode wrap) {
+    auto outside = [](float a, float b) { return std::min(a, b) < 0 || std::max(a, b) > 1; };
+    if (!outside(q.u0, q.u1) && !outside(q.v0, q.v1)) return false;
+    if (q.u0 == q.u1 || q.v0 == q.v1) return false;
+    const float uLo = std::min(q.u0, q.u1), uHi = std::max(q.u0, q.u1);
+    const float vLo = std::min(q.v0, q.v1), vHi = std::max(q.v0, q.v1);
+    const double cellsU = std::ceil(uHi) - std::floor(uLo), cellsV = std::ceil(vHi) - std::floor(vLo);
+    if (!(cellsU * cellsV <= 4096)) return false;  // a runaway uv rectangle: held at the edge instead
+    // The texture coordinate within one tile, mirrored on odd tiles for a mirroring texture.
+    auto inTile = [wrap](float t, float cell) {
+        float f = t - cell;
+        bool odd = static_cast<long long>(std::floor(cell)) % 2 != 0;
+        return wrap == TextureWrapMode::Mirror && odd ? 1 - f : f;
+    };
+    for (float cu = std::floor(uLo); cu < uHi; cu += 1) {
+        float a = std::max(uLo, cu), b = std::min(uHi, cu + 1);
+        if (b <= a) continue;
+        // Local x where u is a and b (u runs from u0 at x0 to u1 at x1).
+        float xa = q.x0 + (a - q.u0) / (q.u1 - q.u0) * (q.x1 - q.x0);
+        float xb = q.x0 + (b - q.u0) / (q.u1 - q.u0) * (q.x1 - q.x0);
+        float ua = inTile(a, cu), ub = inTile(b, cu);
+        if (xa > xb) {
+            std::swap(xa, xb);
+            std::swap(ua, ub);
+        }
+        for (float cv = std::floor(vLo); cv < vHi; cv += 1) {
+            float c = std::max(vLo, cv), d = std::min(vHi, cv + 1);
+            if (d <= c) continue;
+            float ya = q.y0 + (c - q.v0) / (q.v1 - q.v0) * (q.y1 - q.y0);
+            float yb = q.y0 + (d - q.v0) / (q.v1 - q.v0) * (q.y1 - q.y0);
+            float va = inTile(c, cv), vb = inTile(d, cv);
+            if (ya > yb) {
+                std::swap(ya, yb);
+                std::swap(va, vb);
+            }
+            DrawQuad({xa, ya, xb - xa, yb - ya}, toScreen, color, texture, {ua, va, ub - ua, vb - va});
+        }
+    }
+    return true;
+}
+
+void GeometryPainter::DrawFan(const Upright& q, const Mat& toScreen, SDL_Color c, SDL_Texture* texture) {
+    SDL_Vertex v[5] = {
+        Vertex({q.x0, q.y0}, toScreen, c, {q.u0, q.v0}),
+        Vertex({q.x0, q.y1}, toScreen, c, {q.u0, q.v1}),
+        Vertex({q.x1, q.y1}, toScreen, c, {q.u1, q.v1}),
+        Vertex({q.x1, q.y0}, toScreen, c, {q.u1, q.v0}),
+        Vertex({(q.x0 + q.x1) * 0.5f, (q.y0 + q.y1) * 0.5f}, toScreen, c, {(q.u0 + q.u1) * 0.5f, (q.v0 + q.v1) * 0.5f}),
+    };
+    static const int kFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    SDL_RenderGeometry(renderer_, texture, v, 5, kFan, 12);
+}
+
+void GeometryPainter::DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture,
+                               TextureWrapMode wrap) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
     Upright q;
-    if (UprightMatrix(toScreen) && AsUpright(mesh, q) &&
-        DrawUpright(q, toScreen, Tinted(mesh.vertices[0].color, tint), texture)) {
+    bool rectangle = AsUpright(mesh, q);
+    if (rectangle && texture && wrap != TextureWrapMode::Clamp &&
+        DrawTiled(q, toScreen, tint * mesh.vertices[0].color.ToColor(), texture, wrap)) {
+        return;
+    }
+    if (rectangle && UprightMatrix(toScreen) && DrawUpright(q, toScreen, Tinted(mesh.vertices[0].color, tint), texture)) {
+        return;
+    }
+    if (rectangle && texture && QuarterTurn(toScreen)) {
+        DrawFan(q, toScreen, Tinted(mesh.vertices[0].color, tint), texture);
         return;
     }
     vertices_.clear();
@@ -153,6 +225,11 @@ void GeometryPainter::DrawQuad(Rect local, const Mat& toScreen, Color color, SDL
     if (UprightMatrix(toScreen)) {
         Upright q{local.xMin(), local.yMin(), local.xMax(), local.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax()};
         if (DrawUpright(q, toScreen, c, texture)) return;
+    }
+    if (texture && QuarterTurn(toScreen)) {
+        DrawFan({local.xMin(), local.yMin(), local.xMax(), local.yMax(), uv.xMin(), uv.yMin(), uv.xMax(), uv.yMax()},
+                toScreen, c, texture);
+        return;
     }
     SDL_Vertex v[4] = {
         Vertex({local.xMin(), local.yMin()}, toScreen, c, {uv.xMin(), uv.yMin()}),

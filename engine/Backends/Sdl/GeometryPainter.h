@@ -7,6 +7,7 @@
 #include "engine/Math/Color.h"
 #include "engine/Math/Mat.h"
 #include "engine/Math/Rect.h"
+#include "engine/Media/Texture2D.h"
 #include "engine/UI/MeshBuilder.h"
 
 namespace engine {
@@ -23,8 +24,11 @@ public:
 
     void BeginFrame(int pixelHeight) { height_ = static_cast<float>(pixelHeight); }
 
-    // A mesh in local units, with its vertex colours times `tint` (alpha included).
-    void DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture);
+    // A mesh in local units, with its vertex colours times `tint` (alpha included). A rectangle whose
+    // uv runs past 0..1 on a repeating or mirroring texture is drawn as tiles; elsewhere
+    // coordinates past the edge are held at it.
+    void DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture,
+                  TextureWrapMode wrap = TextureWrapMode::Clamp);
     // A local rectangle showing a texture's uv rectangle (uv y-up, as the engine's), in one colour.
     void DrawQuad(Rect local, const Mat& toScreen, Color color, SDL_Texture* texture, Rect uv = {0, 0, 1, 1});
 
@@ -35,8 +39,14 @@ private:
         float u0, v0, u1, v1;  // at (x0, y0) and (x1, y1)
     };
     static bool AsUpright(const MeshBuilder& mesh, Upright& out);
+    // False when the rectangle's uv stays inside 0..1 (nothing to tile) or asks for too many tiles.
+    bool DrawTiled(const Upright& q, const Mat& toScreen, Color color, SDL_Texture* texture, TextureWrapMode wrap);
     // False when the rectangle cannot be drawn this way (a texture rectangle off whole texels).
     bool DrawUpright(const Upright& q, const Mat& toScreen, SDL_Color color, SDL_Texture* texture);
+    // A rectangle as four triangles around its centre. SDL's software renderer takes two triangles
+    // that cover an upright rectangle on the screen for a plain copy and loses a quarter turn of
+    // their texture; four triangles keep it.
+    void DrawFan(const Upright& q, const Mat& toScreen, SDL_Color color, SDL_Texture* texture);
     SDL_Vertex Vertex(Vec2 local, const Mat& toScreen, SDL_Color color, Vec2 uv) const;
 
     SDL_Renderer* renderer_;

@@ -38,7 +38,8 @@ void SdlRenderer::DrawGraphic(const DrawCommand& cmd) {
         texture = textures_.Get(*cmd.texture);
         if (!texture) return;  // a texture that cannot be drawn shows nothing, never a white box
     }
-    painter_.DrawMesh(cmd.graphic->mesh(), cmd.toScreen, Color{1, 1, 1, cmd.alpha}, texture);
+    painter_.DrawMesh(cmd.graphic->mesh(), cmd.toScreen, Color{1, 1, 1, cmd.alpha}, texture,
+                      cmd.texture ? cmd.texture->wrapMode : TextureWrapMode::Clamp);
 }
 
 void SdlRenderer::DrawFrame(const std::vector<DrawCommand>& commands, int pixelWidth, int pixelHeight) {
