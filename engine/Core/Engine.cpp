@@ -100,6 +100,12 @@ void Engine::Build(const std::function<void()>& build) {
     ++buildDepth_;
     build();
     --buildDepth_;
+    if (buildDepth_ > 0) return;
+    // The builder may have made objects anywhere; waking is idempotent, so wake every loaded tree.
+    for (auto& s : scenes_) {
+        for (std::size_t i = 0; i < s->roots_.size(); ++i) WakeTree(*s->roots_[i]);
+    }
+    for (std::size_t i = 0; i < kept_->roots_.size(); ++i) WakeTree(*kept_->roots_[i]);
 }
 
 Scene& Engine::ReplaceScenes(const std::string& name, int buildIndex, const std::function<void(Scene&)>& build) {

@@ -184,3 +184,13 @@ TEST_F(CoreTest, InstantiateWakesInsideTheCallAndPrototypeStaysOutsideScenes) {
     EXPECT_EQ(GameObject::Find("Item"), made);
     EXPECT_EQ(parent->transform().Find("Item"), &made->transform());
 }
+
+TEST_F(CoreTest, BuildHoldsTheLifecycleBackThenWakesWhatItMadeUnderExistingRoots) {
+    auto* root = GameObject::Create("Root");
+    h.Step(1.0 / 64);
+    Engine::Get().Build([&] {
+        MakeTracer(GameObject::Create("Child", root), "c");
+        EXPECT_TRUE(trace.empty());
+    });
+    EXPECT_EQ(trace, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+}
