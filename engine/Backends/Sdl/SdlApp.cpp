@@ -87,7 +87,7 @@ bool SdlApp::Impl::Open(const SdlAppOptions& o) {
         if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         // A small laptop screen: the window shrinks to fit, keeping its shape.
         SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        if (!o.fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
             double fit = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.9 / height});
             width = static_cast<int>(width * fit);
             height = static_cast<int>(height * fit);
@@ -134,6 +134,8 @@ void SdlApp::Impl::UpdatePixelSize() {
     }
     pixelWidth = w;
     pixelHeight = h;
+    // Draw over all of it, even when the renderer missed the window's change of size.
+    SDL_RenderSetViewport(renderer, nullptr);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     screen.pixelWidth = w;
@@ -160,6 +162,10 @@ void SdlApp::Impl::PumpEvents() {
                 break;
         }
     }
+    // The drawing size can change without an event of its own (going full screen, a drawable that
+    // follows its window a frame late): asked each frame, it is never stale.
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && (w != pixelWidth || h != pixelHeight)) UpdatePixelSize();
 }
 
 void SdlApp::Impl::DrawPhase() {
@@ -171,11 +177,18 @@ void SdlApp::Impl::DrawPhase() {
 }
 
 void SdlApp::Impl::CaptureNow() {
-    last.width = pixelWidth;
-    last.height = pixelHeight;
-    last.pixels.assign(static_cast<std::size_t>(pixelWidth) * static_cast<std::size_t>(pixelHeight), Color32{});
+    // The whole drawing area, as large as it is now.
+    int w = pixelWidth, h = pixelHeight;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) {
+        w = pixelWidth;
+        h = pixelHeight;
+    }
+    SDL_Rect all{0, 0, w, h};
+    last.width = w;
+    last.height = h;
+    last.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), Color32{});
     // RGBA32 is the byte order R, G, B, A, as Color32 lays them out.
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, last.pixels.data(), pixelWidth * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer, &all, SDL_PIXELFORMAT_RGBA32, last.pixels.data(), w * 4) != 0) {
         Log::Error(std::string("Cannot read the picture back: ") + SDL_GetError());
         last = {};
     }
