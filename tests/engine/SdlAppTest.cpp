@@ -4,9 +4,12 @@
 
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Backends/Sdl/SdlApp.h"
+#include "engine/Backends/Sdl/SdlTestEvents.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/Input.h"
+#include "engine/UI/Canvas.h"
 
 using namespace engine;
 
@@ -68,6 +71,25 @@ TEST(SdlApp, NoFrameNoPicture) {
     ASSERT_TRUE(app.Open(Offscreen()));
     EXPECT_FALSE(app.SaveScreenshot("/tmp/pelomar-never-written.png"));
     EXPECT_TRUE(h.Logged(LogLevel::Error, "No frame was drawn, so there is no picture to write to /tmp/pelomar-never-written.png"));
+}
+
+TEST(SdlApp, AResizedWindowDrawsAndReadsInputAtItsNewSize) {
+    engine::testing::Harness h(320, 200);
+    SdlApp app;
+    ASSERT_TRUE(app.Open(Offscreen()));
+    app.RunFrames(1);
+    SdlTestEvents::ResizeWindow(400, 300);
+    app.RunFrames(1);
+    EXPECT_EQ(app.pixelWidth(), 400);
+    EXPECT_EQ(app.pixelHeight(), 300);
+    EXPECT_EQ(Canvas::screenSize(), Vec2(400, 300));
+    Screenshot s = app.Capture();
+    EXPECT_EQ(s.width, 400);
+    EXPECT_EQ(s.height, 300);
+    // The flip to y-up uses the new height.
+    SdlTestEvents::MouseMove(10, 20);
+    app.RunFrames(1);
+    EXPECT_EQ(Input::mousePosition(), Vec2(10, 280));
 }
 
 }  // namespace

@@ -53,4 +53,13 @@ void SdlTestEvents::FocusLost() {
     SDL_PushEvent(&e);
 }
 
+void SdlTestEvents::ResizeWindow(int width, int height) {
+    for (Uint32 id = 1; id < 64; ++id) {
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) {
+            SDL_SetWindowSize(w, width, height);
+            return;
+        }
+    }
+}
+
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
     // "Space", "Return", "Escape".
     static void KeyByName(const char* name, bool down, bool repeat = false);
     static void FocusLost();
+    // Resizes the open window, as a player dragging its corner does.
+    static void ResizeWindow(int width, int height);
 };
 
 }  // namespace engine
