@@ -27,11 +27,13 @@ int Utf16Length(std::string_view s) {
 }  // namespace
 
 void DialogManager::Start() {
+    // A caller may have switched a never-shown manager on and called Play already. Its dialogue
+    // must not be replaced by the default one, and a line that finished inside that Play keeps
+    // its marker or its pause panel (hiding the pause panel would leave the dialogue stuck).
+    if (isRunning) return;
     ShowContinueIndicator(false);
     if (panelJeda) panelJeda->SetActive(false);
-    // A caller may have switched a never-shown manager on and called Play already; its dialogue
-    // must not be replaced by the default one.
-    if (playOnStart && dialogData && !isRunning) Play(dialogData);
+    if (playOnStart && dialogData) Play(dialogData);
 }
 
 void DialogManager::Play() { Play(dialogData); }

@@ -418,6 +418,116 @@ TEST(DialogManagerStartTest, StartPlaysTheSettingWhenNothingRuns) {
     EXPECT_EQ(text->text(), "Pembuka");
 }
 
+TEST(DialogManagerStartTest, StartHidesTheMarkerAndThePauseButLeavesThePanel) {
+    engine::testing::Harness h(640, 480);
+    auto* dm = GameObject::Create("Dialog")->AddComponent<DialogManager>();
+    GameObject* panel = GameObject::Create("Panel", &dm->gameObject());
+    GameObject* marker = GameObject::Create("Marker", panel);
+    GameObject* jeda = GameObject::Create("Jeda", panel);
+    dm->dialogPanel = panel;
+    dm->continueIndicator = marker;
+    dm->panelJeda = jeda;
+    h.Step(1.0 / 64);
+    EXPECT_FALSE(marker->activeSelf());
+    EXPECT_FALSE(jeda->activeSelf());
+    EXPECT_TRUE(panel->activeSelf());  // the scene setup decides
+}
+
+// A caller switches a never-shown manager on and plays a dialogue whose first line is finished
+// inside Play; the manager's deferred start must keep what that line showed.
+struct EarlyLineCase {
+    bool pause;
+    bool markerShown;
+    bool pauseShown;
+};
+void PrintTo(const EarlyLineCase& c, std::ostream* os) { *os << (c.pause ? "empty pause line" : "empty line"); }
+class DialogManagerEarlyPlayTest : public ::testing::TestWithParam<EarlyLineCase> {};
+
+TEST_P(DialogManagerEarlyPlayTest, StartKeepsWhatTheCallersFirstLineShows) {
+    const EarlyLineCase c = GetParam();
+    engine::testing::Harness h(640, 480);
+    GameObject* root = GameObject::Create("Dialog");
+    root->SetActive(false);
+    auto* dm = root->AddComponent<DialogManager>();
+    GameObject* marker = GameObject::Create("Marker", root);
+    GameObject* jeda = GameObject::Create("Jeda", root);
+    marker->SetActive(false);
+    jeda->SetActive(false);
+    dm->continueIndicator = marker;
+    dm->panelJeda = jeda;
+    auto* data = engine::New<DialogData>();
+    data->lines.push_back(DialogLine{nullptr, "", nullptr, c.pause});
+    data->lines.push_back(DialogLine{nullptr, "Dua", nullptr, false});
+    int completes = 0;
+    dm->onDialogComplete.AddListener([&] { ++completes; });
+    h.Step(1.0 / 64);
+
+    root->SetActive(true);
+    dm->Play(data);
+    h.Step(1.0 / 64);
+    EXPECT_EQ(marker->activeSelf(), c.markerShown);
+    EXPECT_EQ(jeda->activeSelf(), c.pauseShown);
+    if (c.pause) {
+        dm->LanjutkanSetelahJeda();
+        EXPECT_FALSE(jeda->activeSelf());
+        EXPECT_EQ(completes, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DialogManagerEarlyPlayTest,
+                         ::testing::Values(EarlyLineCase{false, true, false}, EarlyLineCase{true, false, true}));
+
+TEST_F(DialogManagerTest, DialogueWhoseDataIsDestroyedEndsAtTheNextStep) {
+    engine::Ref<DialogData> data(Dialog({Line(bima, "Satu"), Line(tara, "Dua")}));
+    dm->Play(data);
+    engine::Destroy(data.get());
+    h.Step(kDt);
+    ASSERT_FALSE(data);
+    h.Advance(0.2, kDt);  // the line on screen types to its end
+    EXPECT_EQ(dialogText->visibleText(), "Satu");
+    EXPECT_TRUE(indicator->activeSelf());
+    TapNow();  // no line to go on to: the dialogue ends
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(panel->activeSelf());
+    TapNow();
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(h.log().empty()) << h.log().front().text;
+}
+
+TEST_F(DialogManagerTest, SecondFingerWhileTheFirstIsHeldIsNoTap) {
+    dm->Play(Dialog({Line(bima, "Satu"), Line(tara, "Dua")}));
+    h.Press({100, 100}, 0);
+    h.Step(kDt);  // the first finger: completes the typing
+    ASSERT_TRUE(indicator->activeSelf());
+    h.Press({800, 500}, 1);
+    h.Step(kDt);  // a second finger lands while the first is held
+    h.Release({800, 500}, 1);
+    h.Step(kDt);
+    EXPECT_EQ(nameText->text(), "Bima");
+    h.Release({100, 100}, 0);
+    h.Step(kDt);
+    TapNow();
+    EXPECT_EQ(nameText->text(), "Tara");
+}
+
+TEST_F(DialogManagerTest, PlayCancelsTheWaitOfTheLineItReplaces) {
+    dm->autoAdvance = true;
+    dm->typingSpeed = 1.0f / 16;
+    dm->Play(Dialog({Line(bima, "ab"), Line(bima, "xy")}));
+    const double t0 = engine::Time::timeAsDouble();
+    auto now = [&] { return engine::Time::timeAsDouble() - t0; };
+    h.Advance(1.0, kBin);  // line 1 ended at 0.125; its wait would end at 1.625
+    dm->Play(Dialog({Line(tara, "cd"), Line(tara, "ef")}));
+    // The new first line ends at 1.125 and goes on 1.5 s later, at 2.625.
+    while (now() < 2.625 - kBin) {
+        h.Step(kBin);
+        ASSERT_EQ(dialogText->text(), "cd") << now();
+    }
+    h.Step(kBin);
+    EXPECT_EQ(dialogText->text(), "ef");
+    EXPECT_EQ(completes, 0);
+}
+
 TEST_F(DialogManagerTest, IndicatorOnTheTextObjectWarnsEveryTimeAndIsNeverSwitched) {
     dm->continueIndicator = &dialogText->gameObject();
     dm->Play(Dialog({Line(bima, "")}));  // line start and line end
