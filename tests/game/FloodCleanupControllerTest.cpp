@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/Math/Mathf.h"
 #include "tests/game/FloodFixture.h"
 
 using namespace floodtest;
@@ -460,4 +461,217 @@ TEST_F(FloodCleanupControllerTest, BinDestroyedMidFlightAndMidShake) {
     h.Advance(0.5, kDt);
     EXPECT_EQ(pileBox->childCount(), 1u);
     EXPECT_TRUE(h.log().empty()) << h.log().front().text;
+}
+
+// ---------------------------------------------------------------- numbers and order
+
+namespace {
+
+// An object of `kind` that hangs where it was made (speed 0, ground line far below), so a test can
+// report it to the controller by hand.
+fc::FallingItem* MakeHanging(engine::Prefab* prefab, RectTransform* field, fc::FloodCleanupController* ctl,
+                             fc::FallingItemData* kind) {
+    auto* go = engine::Instantiate(prefab, &field->gameObject());
+    auto* item = go->GetComponent<fc::FallingItem>();
+    item->Setup(kind, ctl, 0, -10000);
+    return item;
+}
+
+}  // namespace
+
+TEST_F(FloodCleanupControllerTest, EachReportMovesTheFloodByItsAmountAndNeverPastZeroOrOne) {
+    enum class Report { Collected, Missed };
+    struct Case {
+        float start;
+        Report report;
+        int kind;  // 0 bottle (trash), 1 fish (not trash), 2 an empty entry
+        float level;
+        int score;
+        bool lost;
+    };
+    const Case cases[] = {
+        {0.1f, Report::Collected, 0, 0.1f - 0.03f, 1, false},
+        {0.0f, Report::Collected, 0, 0.0f, 1, false},  // a drop at 0 stays 0
+        {1.5f, Report::Collected, 0, 1.0f - 0.03f, 1, false},  // the start is clamped to 1
+        {0.1f, Report::Collected, 1, 0.1f + 0.06f, 0, false},
+        {0.95f, Report::Collected, 1, 1.0f, 0, true},
+        {0.1f, Report::Missed, 0, 0.1f + 0.12f, 0, false},
+        {0.9f, Report::Missed, 0, 1.0f, 0, true},
+        {0.1f, Report::Missed, 1, 0.1f, 0, false},  // non-trash may reach the water freely
+        {0.1f, Report::Collected, 2, 0.1f, 0, false},
+        {0.1f, Report::Missed, 2, 0.1f, 0, false},
+    };
+    for (const Case& c : cases) {
+        Build({.water = false, .bubble = false, .dialog = false});
+        ctl->itemPool.clear();
+        ctl->startFloodLevel = c.start;
+        h.Step(kDt);
+        const float shownBefore = ctl->ShownFloodLevel();
+        fc::FallingItemData* kinds[] = {botol, ikan, empty};
+        fc::FallingItem* item = MakeHanging(prefab, field, ctl, kinds[c.kind]);
+        losses = 0;
+        if (c.report == Report::Collected) {
+            ctl->NotifyCollected(item);
+        } else {
+            ctl->NotifyMissed(item);
+        }
+        EXPECT_FLOAT_EQ(ctl->FloodLevel(), c.level) << c.start << " " << c.kind;
+        EXPECT_EQ(ctl->Score(), c.score) << c.start << " " << c.kind;
+        EXPECT_EQ(scoreText->text(), std::to_string(c.score));
+        EXPECT_EQ(losses, c.lost ? 1 : 0) << c.start << " " << c.kind;
+        EXPECT_EQ(ctl->IsPlaying(), !c.lost);
+        // The shown level follows at 3 per second.
+        h.Step(kDt);
+        EXPECT_FLOAT_EQ(ctl->ShownFloodLevel(), engine::Mathf::MoveTowards(shownBefore, c.level, 3.0f / 64));
+        engine::Destroy(root);  // the harness makes a fresh canvas for the next case
+        h.Step(kDt);
+    }
+}
+
+TEST_F(FloodCleanupControllerTest, EveryFloodVisualFollowsTheLevel) {
+    struct Case {
+        float level;
+        bool usePosition;
+    };
+    const Case cases[] = {{0.0f, true}, {0.25f, true}, {1.0f, true}, {0.0f, false}, {0.25f, false}, {1.0f, false}};
+    for (const Case& c : cases) {
+        Build();
+        GameObject* worldWater = GameObject::Create("WorldWater", root);
+        worldWater->transform().SetPosition({7, -3, 4});
+        water->transform().anchoredPosition = {11, -123};
+        ctl->floodWaterObject = worldWater;
+        ctl->waterUIUsePosition = c.usePosition;
+        ctl->startFloodLevel = c.level;
+        ctl->itemPool.clear();
+        h.Step(kDt);
+        const float a = c.level;
+        EXPECT_FLOAT_EQ(floodImage->sizeDelta.y, 60 + a * (900 - 60)) << a;
+        EXPECT_FLOAT_EQ(floodImage->sizeDelta.x, 0);
+        EXPECT_FLOAT_EQ(slider->value(), a);
+        const Vec3 w = worldWater->transform().position();
+        EXPECT_NEAR(w.y, 0 + a * 5, 1e-4) << a;
+        EXPECT_NEAR(w.x, 7, 1e-4);
+        EXPECT_NEAR(w.z, 4, 1e-4);
+        if (c.usePosition) {
+            EXPECT_FLOAT_EQ(water->fillLevel, 1);
+            EXPECT_FLOAT_EQ(water->transform().anchoredPosition.y, -650 + a * 650) << a;
+        } else {
+            EXPECT_FLOAT_EQ(water->fillLevel, a);
+            EXPECT_FLOAT_EQ(water->transform().anchoredPosition.y, -123);
+        }
+        EXPECT_FLOAT_EQ(water->transform().anchoredPosition.x, 11);
+        engine::Destroy(root);
+        h.Step(kDt);
+    }
+}
+
+TEST_F(FloodCleanupControllerTest, OneObjectFallsAtOnceThenOneEachInterval) {
+    struct Case {
+        float interval;
+        std::vector<double> spawnTimes;
+    };
+    const Case cases[] = {
+        {1.0f, {1.0 / 64, 1.0 / 64 + 1, 1.0 / 64 + 2}},
+        {0.5f, {1.0 / 64, 1.0 / 64 + 0.5, 1.0 / 64 + 1, 1.0 / 64 + 1.5, 1.0 / 64 + 2}},
+    };
+    for (const Case& c : cases) {
+        Build({.bubble = false, .dialog = false});
+        ctl->spawnInterval = c.interval;
+        const double t0 = engine::Time::time();
+        std::vector<double> times;
+        std::size_t count = 0;
+        while (engine::Time::time() - t0 < 2.5) {
+            h.Step(kDt);
+            for (; count < field->childCount(); ++count) times.push_back(engine::Time::time() - t0);
+        }
+        EXPECT_EQ(times, c.spawnTimes) << c.interval;
+        engine::Destroy(root);
+        h.Step(kDt);
+    }
+}
+
+// The end of a round in its order: the bus (wins only), then the event, then the closing dialogue
+// on a dialogue box that is switched on first.
+TEST_F(FloodCleanupControllerTest, RoundEndsWithBusThenEventThenDialogue) {
+    struct Case {
+        bool win;
+        const char* id;
+    };
+    const Case cases[] = {{true, "FloodCleanup"}, {true, "Banjir_P2"}, {false, "FloodCleanup"}};
+    for (const Case& c : cases) {
+        Build();
+        ctl->itemPool.clear();
+        ctl->miniGameId = c.id;
+        ctl->targetScore = 1;
+        ctl->startFloodLevel = 0.9f;
+        ctl->reactionBubble = nullptr;
+        dialog.manager->gameObject().SetActive(false);
+        h.Step(kDt);
+        std::vector<std::string> steps;
+        int key = 0;
+        Pelomar::Events::GameEventManager::OnMiniGameSuccess.Subscribe(&key, [&](const std::string& id) {
+            steps.push_back("bus " + id + (ctl->IsPlaying() ? " playing" : ""));
+        });
+        auto ended = [&](const char* what) {
+            steps.push_back(std::string(what) + (dialog.panel->activeInHierarchy() ? " dialogue" : ""));
+        };
+        ctl->onWin.AddListener([&] { ended("win"); });
+        ctl->onLose.AddListener([&] { ended("lose"); });
+
+        fc::FallingItem* item = MakeHanging(prefab, field, ctl, botol);
+        if (c.win) {
+            ctl->NotifyCollected(item);
+        } else {
+            ctl->NotifyMissed(item);
+        }
+        Pelomar::Events::GameEventManager::OnMiniGameSuccess.Unsubscribe(&key);
+        const std::vector<std::string> expected =
+            c.win ? std::vector<std::string>{"bus " + std::string(c.id), "win"} : std::vector<std::string>{"lose"};
+        EXPECT_EQ(steps, expected) << c.id;
+        EXPECT_TRUE(dialog.manager->gameObject().activeSelf());
+        EXPECT_TRUE(dialog.panel->activeInHierarchy());
+        EXPECT_EQ(dialog.nameText->text(), c.win ? "Bima" : "Tara");
+        h.Advance(1, kDt);
+        EXPECT_EQ(dialog.dialogText->text(), c.win ? "Hore, kita menang!" : "Ayo coba lagi!");
+        EXPECT_TRUE(h.log().empty()) << h.log().front().text;
+        engine::Destroy(root);
+        h.Step(kDt);
+    }
+}
+
+// Where a piled object lies and how the bin moves, for scripted draws: the pile's x, y and turn,
+// then the shake's dx and dy.
+TEST_F(FloodCleanupControllerTest, PiledObjectAndBinShakeFollowTheDrawsInOrder) {
+    struct Case {
+        float ux, uy, uTurn, uDx, uDy;
+        float x, y, turn, dx, dy;
+    };
+    // The opening is 180 x 60 with a centred pivot: x in [-45, 45], y in [0, 30].
+    const Case cases[] = {
+        {0, 0, 0.5f, 1, 0, -45, 0, 0, 1, -1},
+        {1, 1, 0, 0.75f, 0.25f, 45, 30, -25, 0.5f, -0.5f},
+        {0.5f, 0.5f, 1, 0.5f, 1, 0, 15, 25, 0, 1},
+    };
+    Build();
+    ctl->itemPool.clear();
+    h.Step(kDt);
+    const Vec2 home = bin->anchoredPosition;
+    const float k = 1 - (1.0f / 64) / 0.25f;
+    for (const Case& c : cases) {
+        fc::FallingItem* item = MakeHanging(prefab, field, ctl, botol);
+        h.ScriptRandom({c.ux, c.uy, c.uTurn, c.uDx, c.uDy});
+        ctl->DepositToPile(item);
+        EXPECT_EQ(h.scriptedRandomLeft(), 0u);
+        const RectTransform& r = item->transform();
+        EXPECT_EQ(r.parent(), hole);
+        EXPECT_FLOAT_EQ(r.anchoredPosition.x, c.x);
+        EXPECT_FLOAT_EQ(r.anchoredPosition.y, c.y);
+        EXPECT_FLOAT_EQ(r.localRotation, c.turn);
+        EXPECT_EQ(r.localScale, (Vec3{0.4f, 0.4f, 0.4f}));
+        EXPECT_FLOAT_EQ(bin->anchoredPosition.x, home.x + k * c.dx * 12);
+        EXPECT_FLOAT_EQ(bin->anchoredPosition.y, home.y + k * c.dy * 12);
+        EXPECT_FLOAT_EQ(bin->localScale.x, 1 + 0.15f * k);
+        h.Advance(0.5, kDt);
+        EXPECT_EQ(bin->anchoredPosition, home);
+    }
 }
