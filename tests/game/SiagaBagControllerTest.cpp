@@ -146,6 +146,56 @@ TEST_F(SiagaBagControllerTest, ShuffleIsAForwardPassOverACopyAndMissingEntriesDr
     EXPECT_EQ(s.progress->text(), "0/3");
 }
 
+// The draws in order: one shuffle draw j = Range(i, n) for every index (the last one too), then x and
+// y of each item. Four items on the 1000 x 600 field: 3 + 1 cells of 240 x 160, s = 0.68, jitter
+// up to 18.2 across and 4.2 up and down.
+struct ShuffleCase {
+    const char* name;
+    std::vector<float> shuffleUnits;
+    std::vector<std::string> order;
+};
+
+class SiagaBagShuffleTest : public SiagaBagControllerTest, public ::testing::WithParamInterface<ShuffleCase> {};
+
+TEST_P(SiagaBagShuffleTest, ShuffleDrawsComeFirstThenEachItemsXAndY) {
+    const ShuffleCase& c = GetParam();
+    std::vector<float> units = c.shuffleUnits;
+    // The first item's x at its high end and y at its low end; the rest centred.
+    units.insert(units.end(), {1, 0, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
+    h.ScriptRandom(units);
+    std::vector<Ref<SiagaItemData>> pool = {MakeItem("A", true), MakeItem("B", true), MakeItem("C", false),
+                                            MakeItem("D", false)};
+    const std::vector<Ref<SiagaItemData>> original = pool;
+    BagScene s = BuildBagScene({1000, 600}, pool);
+    h.Step(kDt);
+
+    std::vector<std::string> order;
+    for (auto* it : s.Items()) order.push_back(it->Data()->itemName);
+    EXPECT_EQ(order, c.order);
+    EXPECT_EQ(s.controller->itemPool, original);
+    EXPECT_EQ(h.scriptedRandomLeft(), 0u);
+
+    const std::vector<Vec2> centres = {{-240 + 18.2f, 80 - 4.2f}, {0, 80}, {240, 80}, {0, -80}};
+    auto items = s.Items();
+    ASSERT_EQ(items.size(), 4u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_NEAR(items[i]->transform().anchoredPosition.x, centres[i].x, 1e-4) << i;
+        EXPECT_NEAR(items[i]->transform().anchoredPosition.y, centres[i].y, 1e-4) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SiagaBagShuffleTest,
+    ::testing::Values(
+        // j = i every time: the order stays. The last draw (j in [3, 4)) is taken even though it can
+        // only give 3; were it skipped, its 0 would move the first item to the low end.
+        ShuffleCase{"lowestKeepsTheOrder", {0, 0, 0, 0}, {"A", "B", "C", "D"}},
+        // j = 3 every time: each element swaps with the last, turning the list right by one.
+        ShuffleCase{"highestTurnsRight", {0.999f, 0.999f, 0.999f, 0}, {"D", "A", "B", "C"}},
+        // j = 2, 2, 3, 3.
+        ShuffleCase{"middle", {0.5f, 0.5f, 0.5f, 0}, {"C", "A", "D", "B"}}),
+    [](const ::testing::TestParamInfo<ShuffleCase>& i) { return std::string(i.param.name); });
+
 TEST_F(SiagaBagControllerTest, FreeLayoutOnAFieldSmallerThanItsMarginsUsesTheReversedRange) {
     // W = 200 with margin 140: x lies between 40 and -40, drawn as 40 + (-40 - 40) x u.
     h.ScriptRandom({0, 1, 1, 0.25f});
