@@ -4,13 +4,12 @@
 #include <cmath>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Statics.h"
 #include "engine/Math/Color.h"
 #include "engine/Media/Sprite.h"
-#include "engine/Media/Texture2D.h"
+#include "scenes/art/PicturePainter.h"
 
 namespace scenes::art {
 
@@ -26,50 +25,17 @@ std::map<std::string, engine::Ref<engine::Sprite>, std::less<>>& cache() {
 }
 ENGINE_STATIC_RESET([] { cache().clear(); });
 
-// A small canvas of float pixels that shapes are laid over with soft edges.
-class Painter {
-public:
-    Painter() : px_(kSize * kSize, Color::clear()) {}
+using Shape = PicturePainter::Shape;
 
-    // Lays `c` over every pixel inside the shape; `inside(x, y)` gives the signed distance to its
-    // edge in pixels (negative inside).
-    template <class Shape>
-    void Fill(Color c, Shape inside) {
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const float d = inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                const float cover = std::clamp(0.5f - d, 0.0f, 1.0f) * c.a;
-                if (cover <= 0) continue;
-                Color& p = px_[static_cast<std::size_t>(y * kSize + x)];
-                const float a = cover + p.a * (1 - cover);
-                auto mix = [&](float src, float dst) { return a > 0 ? (src * cover + dst * p.a * (1 - cover)) / a : 0; };
-                p = Color(mix(c.r, p.r), mix(c.g, p.g), mix(c.b, p.b), a);
-            }
-        }
-    }
-
-    std::vector<engine::Color32> Pixels() const {
-        std::vector<engine::Color32> out;
-        out.reserve(px_.size());
-        for (const Color& c : px_) out.push_back(c.ToColor32());
-        return out;
-    }
-
-private:
-    std::vector<Color> px_;
-};
-
-auto Circle(float cx, float cy, float r) {
-    return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
-}
+Shape Circle(float cx, float cy, float r) { return PicturePainter::Circle({cx, cy}, r); }
 // A circle cut by a horizontal line: only the part above (or below) `cutY` counts.
-auto CircleAbove(float cx, float cy, float r, float cutY) {
-    return [=](float x, float y) { return std::max(std::hypot(x - cx, y - cy) - r, cutY - y); };
+Shape CircleAbove(float cx, float cy, float r, float cutY) {
+    return [=](engine::Vec2 p) { return std::max(std::hypot(p.x - cx, p.y - cy) - r, cutY - p.y); };
 }
 // The lower half of a ring: a smile.
-auto Smile(float cx, float cy, float r, float width) {
-    return [=](float x, float y) {
-        return std::max(std::abs(std::hypot(x - cx, y - cy) - r) - width / 2, y - (cy - r * 0.35f));
+Shape Smile(float cx, float cy, float r, float width) {
+    return [=](engine::Vec2 p) {
+        return std::max(std::abs(std::hypot(p.x - cx, p.y - cy) - r) - width / 2, p.y - (cy - r * 0.35f));
     };
 }
 
@@ -79,43 +45,43 @@ const Color kEye{0.16f, 0.12f, 0.12f, 1};
 const Color kCheek{0.98f, 0.55f, 0.58f, 0.55f};
 const Color kMouth{0.70f, 0.25f, 0.25f, 1};
 
-void Face(Painter& p) {
-    p.Fill(kSkinShade, Circle(20, 60, 9));  // ears
-    p.Fill(kSkinShade, Circle(108, 60, 9));
-    p.Fill(kSkin, Circle(64, 58, 44));
-    p.Fill(kEye, Circle(48, 62, 5.5f));
-    p.Fill(kEye, Circle(80, 62, 5.5f));
-    p.Fill(Color::white(), Circle(49.8f, 64, 1.8f));
-    p.Fill(Color::white(), Circle(81.8f, 64, 1.8f));
-    p.Fill(kCheek, Circle(37, 47, 7));
-    p.Fill(kCheek, Circle(91, 47, 7));
-    p.Fill(kMouth, Smile(64, 52, 15, 3.5f));
+void Face(PicturePainter& p) {
+    p.Paint(Circle(20, 60, 9), kSkinShade);  // ears
+    p.Paint(Circle(108, 60, 9), kSkinShade);
+    p.Paint(Circle(64, 58, 44), kSkin);
+    p.Paint(Circle(48, 62, 5.5f), kEye);
+    p.Paint(Circle(80, 62, 5.5f), kEye);
+    p.Paint(Circle(49.8f, 64, 1.8f), Color::white());
+    p.Paint(Circle(81.8f, 64, 1.8f), Color::white());
+    p.Paint(Circle(37, 47, 7), kCheek);
+    p.Paint(Circle(91, 47, 7), kCheek);
+    p.Paint(Smile(64, 52, 15, 3.5f), kMouth);
 }
 
-void DrawBima(Painter& p) {
+void DrawBima(PicturePainter& p) {
     const Color hair{0.17f, 0.12f, 0.10f, 1};
     Face(p);
     // Short hair: a cap over the top of the head and a small fringe.
-    p.Fill(hair, CircleAbove(64, 62, 47, 78));
-    p.Fill(hair, Circle(50, 84, 10));
-    p.Fill(hair, Circle(70, 86, 9));
+    p.Paint(CircleAbove(64, 62, 47, 78), hair);
+    p.Paint(Circle(50, 84, 10), hair);
+    p.Paint(Circle(70, 86, 9), hair);
 }
 
-void DrawTara(Painter& p) {
+void DrawTara(PicturePainter& p) {
     const Color hair{0.30f, 0.17f, 0.10f, 1};
     const Color clip{0.95f, 0.40f, 0.62f, 1};
     // Long hair behind the face, down to the shoulders.
-    p.Fill(hair, CircleAbove(64, 62, 56, 14));
+    p.Paint(CircleAbove(64, 62, 56, 14), hair);
     Face(p);
-    p.Fill(hair, CircleAbove(64, 62, 48, 80));
-    p.Fill(hair, Circle(44, 86, 12));
-    p.Fill(clip, Circle(96, 96, 8));
-    p.Fill(clip, Circle(108, 100, 6));
-    p.Fill(Color::white(), Circle(96, 96, 2.5f));
+    p.Paint(CircleAbove(64, 62, 48, 80), hair);
+    p.Paint(Circle(44, 86, 12), hair);
+    p.Paint(Circle(96, 96, 8), clip);
+    p.Paint(Circle(108, 100, 6), clip);
+    p.Paint(Circle(96, 96, 2.5f), Color::white());
 }
 
 engine::Sprite* Draw(std::string_view name) {
-    Painter p;
+    PicturePainter p(kSize, kSize);
     if (name == "bima") {
         DrawBima(p);
     } else if (name == "tara") {
@@ -123,11 +89,7 @@ engine::Sprite* Draw(std::string_view name) {
     } else {
         return nullptr;
     }
-    auto* tex = engine::Texture2D::Create(kSize, kSize, "Portrait " + std::string(name));
-    const std::vector<engine::Color32> pixels = p.Pixels();
-    tex->SetPixels32(pixels);
-    tex->Apply();
-    return engine::Sprite::Create(tex, std::string(name));
+    return p.ToSprite(std::string(name));
 }
 
 }  // namespace
