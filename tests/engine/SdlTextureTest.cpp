@@ -128,6 +128,33 @@ TEST_F(SdlTextureTest, DestroyedTextureLeavesNoCopy) {
     EXPECT_EQ(Row(Draw(), 3), kBlue);
 }
 
+TEST_F(SdlTextureTest, PictureZoomedFarPastTheScreenShowsItsMiddle) {
+    // Quarters of 32 x 32 texels, the picture 20 times the screen: the screen shows where they meet.
+    texture->Reinitialize(64, 64);
+    std::vector<Color32> quarters(64 * 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            quarters[static_cast<std::size_t>(y * 64 + x)] =
+                y < 32 ? (x < 32 ? kRed : kGreen) : (x < 32 ? kBlue : Color32{255, 255, 255});
+        }
+    }
+    texture->SetPixels32(quarters);
+    texture->Apply();
+    image->transform().anchorMin = image->transform().anchorMax = {0.5f, 0.5f};
+    image->transform().sizeDelta = {kW * 20.0f, kH * 20.0f};
+    Screenshot s = Draw();
+    EXPECT_EQ(s.At(5, 5), kRed);
+    EXPECT_EQ(s.At(kW - 5, 5), kGreen);
+    EXPECT_EQ(s.At(5, kH - 5), kBlue);
+    EXPECT_EQ(s.At(kW - 5, kH - 5), (Color32{255, 255, 255}));
+    // Turned a little, it goes as triangles cut to the screen: drawn, never a crash. (The software
+    // renderer places texture coordinates at whole texels, so how far off a hundredfold zoom lands
+    // is not checked here.)
+    image->transform().localRotation = 1;
+    s = Draw();
+    EXPECT_GT(s.CountDiffering(), 0u);
+}
+
 TEST_F(SdlTextureTest, WrapModeRepeatsOrMirrorsPastTheEdge) {
     // Two columns: red on the left, blue on the right; the uv rectangle spans two widths.
     texture->Reinitialize(2, 1);

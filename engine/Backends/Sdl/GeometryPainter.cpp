@@ -118,6 +118,26 @@ bool GeometryPainter::DrawUpright(const Upright& q, const Mat& m, SDL_Color c, S
     if (c.a == 0) return true;
     SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
     int flip = (uL > uR ? SDL_FLIP_HORIZONTAL : 0) | (vB > vT ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer scales a picture that reaches past the screen's edge into a buffer as
+    // large as the whole picture first (huge when zoomed). Such a picture is cut to the whole texels
+    // that reach the screen; mirrored, it goes as triangles.
+    bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= width_ && dst.y + dst.h <= height_;
+    bool scaled = std::fabs(dst.w - static_cast<float>(src.w)) > 0.5f || std::fabs(dst.h - static_cast<float>(src.h)) > 0.5f;
+    if (software_ && !inside && scaled) {
+        if (flip != 0) return false;
+        float kx = static_cast<float>(src.w) / dst.w, ky = static_cast<float>(src.h) / dst.h;  // texels per pixel
+        float vx0 = std::max(dst.x, 0.0f), vx1 = std::min(dst.x + dst.w, width_);
+        float vy0 = std::max(dst.y, 0.0f), vy1 = std::min(dst.y + dst.h, height_);
+        if (vx1 <= vx0 || vy1 <= vy0) return true;  // nothing of it on the screen
+        int tx0 = std::clamp(sx0 + static_cast<int>(std::floor((vx0 - dst.x) * kx)), sx0, sx1);
+        int tx1 = std::clamp(sx0 + static_cast<int>(std::ceil((vx1 - dst.x) * kx)), sx0, sx1);
+        int ty0 = std::clamp(sy0 + static_cast<int>(std::floor((vy0 - dst.y) * ky)), sy0, sy1);
+        int ty1 = std::clamp(sy0 + static_cast<int>(std::ceil((vy1 - dst.y) * ky)), sy0, sy1);
+        if (tx1 <= tx0 || ty1 <= ty0) return true;
+        dst = {dst.x + static_cast<float>(tx0 - sx0) / kx, dst.y + static_cast<float>(ty0 - sy0) / ky,
+               static_cast<float>(tx1 - tx0) / kx, static_cast<float>(ty1 - ty0) / ky};
+        src = {tx0, ty0, tx1 - tx0, ty1 - ty0};
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     if (flip == 0) {
@@ -173,6 +193,77 @@ bool GeometryPainter::DrawTiled(const Upright& q, const Mat& toScreen, Color col
     return true;
 }
 
+namespace {
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mixByte = [t](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+    };
+    SDL_Vertex v;
+    v.position = {mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)};
+    v.color = {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+               mixByte(a.color.a, b.color.a)};
+    v.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)};
+    return v;
+}
+
+// Keeps the part of a convex polygon on the inner side of one edge: axis 0 is x, 1 is y; keep
+// values >= limit (sign 1) or <= limit (sign -1).
+int ClipEdge(const SDL_Vertex* in, int n, SDL_Vertex* out, int axis, float limit, float sign) {
+    auto value = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % n];
+        float da = (value(a) - limit) * sign, db = (value(b) - limit) * sign;
+        if (da >= 0) out[m++] = a;
+        if ((da >= 0) != (db >= 0)) out[m++] = Lerp(a, b, da / (da - db));
+    }
+    return m;
+}
+
+}  // namespace
+
+void GeometryPainter::Submit(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices, int indexCount) {
+    // Far past the screen, SDL's software triangles overflow their fixed-point arithmetic and write
+    // outside the picture; such triangles are cut to a margin around the screen first.
+    const float w = std::max(width_, 1.0f), h = std::max(height_, 1.0f);
+    bool far = false;
+    for (int i = 0; i < count && !far; ++i) {
+        const SDL_FPoint& p = v[i].position;
+        far = !(p.x > -2 * w && p.x < 3 * w && p.y > -2 * h && p.y < 3 * h);
+    }
+    if (!far) {
+        SDL_RenderGeometry(renderer_, texture, v, count, indices, indexCount);
+        return;
+    }
+    clipped_.clear();
+    clippedIndices_.clear();
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        SDL_Vertex a[9], b[9];
+        a[0] = v[indices[t]];
+        a[1] = v[indices[t + 1]];
+        a[2] = v[indices[t + 2]];
+        int n = 3;
+        n = ClipEdge(a, n, b, 0, -w, 1);
+        n = ClipEdge(b, n, a, 0, 2 * w, -1);
+        n = ClipEdge(a, n, b, 1, -h, 1);
+        n = ClipEdge(b, n, a, 1, 2 * h, -1);
+        if (n < 3) continue;
+        int first = static_cast<int>(clipped_.size());
+        for (int i = 0; i < n; ++i) clipped_.push_back(a[i]);
+        for (int i = 1; i + 1 < n; ++i) {
+            clippedIndices_.push_back(first);
+            clippedIndices_.push_back(first + i);
+            clippedIndices_.push_back(first + i + 1);
+        }
+    }
+    if (clippedIndices_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, clipped_.data(), static_cast<int>(clipped_.size()), clippedIndices_.data(),
+                       static_cast<int>(clippedIndices_.size()));
+}
+
 void GeometryPainter::DrawFan(const Upright& q, const Mat& toScreen, SDL_Color c, SDL_Texture* texture) {
     SDL_Vertex v[5] = {
         Vertex({q.x0, q.y0}, toScreen, c, {q.u0, q.v0}),
@@ -182,7 +273,7 @@ void GeometryPainter::DrawFan(const Upright& q, const Mat& toScreen, SDL_Color c
         Vertex({(q.x0 + q.x1) * 0.5f, (q.y0 + q.y1) * 0.5f}, toScreen, c, {(q.u0 + q.u1) * 0.5f, (q.v0 + q.v1) * 0.5f}),
     };
     static const int kFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-    SDL_RenderGeometry(renderer_, texture, v, 5, kFan, 12);
+    Submit(texture, v, 5, kFan, 12);
 }
 
 void GeometryPainter::DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Color tint, SDL_Texture* texture,
@@ -215,8 +306,8 @@ void GeometryPainter::DrawMesh(const MeshBuilder& mesh, const Mat& toScreen, Col
         indices_.push_back(static_cast<int>(c));
     }
     if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    Submit(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+           static_cast<int>(indices_.size()));
 }
 
 void GeometryPainter::DrawQuad(Rect local, const Mat& toScreen, Color color, SDL_Texture* texture, Rect uv) {
@@ -238,7 +329,7 @@ void GeometryPainter::DrawQuad(Rect local, const Mat& toScreen, Color color, SDL
         Vertex({local.xMax(), local.yMin()}, toScreen, c, {uv.xMax(), uv.yMin()}),
     };
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, kQuad, 6);
+    Submit(texture, v, 4, kQuad, 6);
 }
 
 }  // namespace engine

@@ -20,9 +20,15 @@ namespace engine {
 // frames, so a steady frame allocates nothing here.
 class GeometryPainter {
 public:
-    explicit GeometryPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit GeometryPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
 
-    void BeginFrame(int pixelHeight) { height_ = static_cast<float>(pixelHeight); }
+    void BeginFrame(int pixelWidth, int pixelHeight) {
+        width_ = static_cast<float>(pixelWidth);
+        height_ = static_cast<float>(pixelHeight);
+    }
 
     // A mesh in local units, with its vertex colours times `tint` (alpha included). A rectangle whose
     // uv runs past 0..1 on a repeating or mirroring texture is drawn as tiles; elsewhere
@@ -48,11 +54,16 @@ private:
     // their texture; four triangles keep it.
     void DrawFan(const Upright& q, const Mat& toScreen, SDL_Color color, SDL_Texture* texture);
     SDL_Vertex Vertex(Vec2 local, const Mat& toScreen, SDL_Color color, Vec2 uv) const;
+    // Hands triangles to SDL, cut to the neighbourhood of the screen when they reach far past it.
+    void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);
 
     SDL_Renderer* renderer_;
-    float height_ = 0;
+    float width_ = 0, height_ = 0;
+    bool software_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Vertex> clipped_;
+    std::vector<int> clippedIndices_;
 };
 
 }  // namespace engine

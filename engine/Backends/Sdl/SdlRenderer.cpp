@@ -45,7 +45,7 @@ void SdlRenderer::DrawGraphic(const DrawCommand& cmd) {
 void SdlRenderer::DrawFrame(const std::vector<DrawCommand>& commands, int pixelWidth, int pixelHeight) {
     width_ = pixelWidth;
     height_ = pixelHeight;
-    painter_.BeginFrame(pixelHeight);
+    painter_.BeginFrame(pixelWidth, pixelHeight);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipping_ = false;
     for (const DrawCommand& cmd : commands) {
