@@ -57,6 +57,7 @@ void OpenFourPlayers(engine::testing::Harness& h) {
         c->gameDuration = 0;
         c->floodRiseOnMissedTrash = 0;
         c->floodRiseOnWrongTap = 0;
+        c->fallSpeedRange = {600, 600};  // the round's own first object floats by the warm-up too
     }
     m->Mulai4Pemain();
     h.Step(kDt);
@@ -96,10 +97,13 @@ void BM_FloodSplitFourPlayersFullLoad(benchmark::State& state) {
         }
     }
 
-    const std::size_t before = bench::Allocations();
+    // Counted around each frame only, so the count is the frames' own.
+    std::size_t allocations = 0;
     std::size_t frames = 0;
     for (auto _ : state) {
+        const std::size_t before = bench::Allocations();
         h.Step(kDt);
+        allocations += bench::Allocations() - before;
         if (++frames % 1800 == 0) {
             state.PauseTiming();
             for (std::size_t i = 0; i < falling.size(); ++i) falling[i]->transform().anchoredPosition.y = startY[i];
@@ -107,7 +111,7 @@ void BM_FloodSplitFourPlayersFullLoad(benchmark::State& state) {
         }
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
+        static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
     state.counters["floating"] = floating;
     state.counters["falling"] = static_cast<double>(falling.size());
 }
