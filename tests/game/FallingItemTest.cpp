@@ -207,3 +207,61 @@ TEST_F(FallingItemTest, TwoObjectsMadeInOneFrameBobOutOfStep) {
     ASSERT_EQ(b->state(), fc::FallingItem::State::Floating);
     EXPECT_NE(a->transform().localRotation, b->transform().localRotation);
 }
+
+// Each frame afloat the object closes (settleSpeed x dt) of the way to its bobbing target, the
+// still line less sinkDepth plus bobHeight x sin(phase), and tilts by bobRotation x sin(phase),
+// where phase = game time x bobSpeed + its own seed (a unit draw x 10).
+TEST_F(FallingItemTest, FloatingFollowsItsBobbingTargetFrameByFrame) {
+    Build();
+    ctl->itemPool.clear();
+    h.Step(kDt);
+    h.ScriptRandom({0.25f});  // the object's bobbing seed: 2.5
+    fc::FallingItem* fish = Loose({200, -200});
+    ASSERT_EQ(h.scriptedRandomLeft(), 0u);
+    fish->Setup(ikan, ctl, 4000, -420);
+    for (int i = 0; i < 100 && fish->state() == fc::FallingItem::State::Falling; ++i) h.Step(kDt);
+    ASSERT_EQ(fish->state(), fc::FallingItem::State::Floating);
+    h.Advance(0.5, kDt);
+
+    for (int frame = 0; frame < 64; ++frame) {
+        const float before = fish->transform().anchoredPosition.y;
+        h.Step(kDt);
+        const float phase = engine::Time::time() * 1.5f + 2.5f;
+        const float target = StillLine() - 15 + 6 * std::sin(phase);
+        EXPECT_NEAR(fish->transform().anchoredPosition.y, before + (target - before) * (5.0f / 64), 1e-3)
+            << "frame " << frame;
+        EXPECT_NEAR(fish->transform().localRotation, 4 * std::sin(phase), 1e-4) << "frame " << frame;
+        EXPECT_FLOAT_EQ(fish->transform().anchoredPosition.x, 200);
+    }
+}
+
+// The flight goes in a straight line, a share k = t / 0.35 of the way each frame, to where the
+// bin's opening was when it began: a bin moved (or shaken) on the way does not move the target.
+TEST_F(FallingItemTest, FlightGoesStraightToWhereTheOpeningWasAtTheTap) {
+    Build();
+    h.Step(kDt);
+    ctl->itemPool.clear();
+    fc::FallingItem* bottle = Items()[0];
+    WaitUntilVisible(bottle);
+    h.Tap(bottle->transform().position().xy());
+    h.Step(kDt);  // press: the bottle still falls this frame
+    const Vec3 start = bottle->transform().position();
+    const Vec3 target = hole->position();
+    h.Step(kDt);  // release: the click, and the first step of the flight
+    int n = 1;
+    for (; static_cast<float>(n) / 64 < 0.35f; ++n) {
+        const float k = static_cast<float>(n) / 64 / 0.35f;
+        const Vec3 expected = start + (target - start) * k;
+        EXPECT_NEAR(bottle->transform().position().x, expected.x, 1e-2) << "frame " << n;
+        EXPECT_NEAR(bottle->transform().position().y, expected.y, 1e-2) << "frame " << n;
+        if (n == 4) bin->anchoredPosition += Vec2{-400, 250};
+        h.Step(kDt);
+    }
+    // The last step lands exactly on the target; the next frame hands the object over.
+    EXPECT_NEAR(bottle->transform().position().x, target.x, 1e-2);
+    EXPECT_NEAR(bottle->transform().position().y, target.y, 1e-2);
+    EXPECT_EQ(ctl->Score(), 0);
+    h.Step(kDt);
+    EXPECT_EQ(ctl->Score(), 1);
+    EXPECT_EQ(bottle->transform().parent(), hole);
+}
