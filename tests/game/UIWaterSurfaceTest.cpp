@@ -336,3 +336,33 @@ TEST_F(UIWaterSurfaceTest, NonFiniteSplashResetsTheSurfaceFlat) {
     h.Step(kDt);
     EXPECT_NEAR(MeshHeight(5), 60 - 86.4f, 1e-3);
 }
+
+// Inside the stable range the guard leaves the settings alone: odd numbers of passes with a
+// spread below the bound, and even numbers up to 0.5, follow the rules exactly.
+TEST_F(UIWaterSurfaceTest, StableSettingsAreUsedAsTheyAre) {
+    struct Case {
+        float spread;
+        int passes;
+    };
+    const Case cases[] = {{0.25f, 1}, {0.3f, 1}, {0.33f, 1}, {0.4f, 3}, {0.45f, 5}, {0.5f, 2}, {0.5f, 4}, {0.5f, 8}};
+    for (const Case& c : cases) {
+        Make(60);
+        water->spread = c.spread;
+        water->spreadPasses = c.passes;
+        ReferenceWater ref(61, 60);
+        ref.s = c.spread;
+        ref.passes = c.passes;
+        water->Splash(30, 90);
+        ref.v[30] -= 90;
+        for (int frame = 1; frame <= 40; ++frame) {
+            h.Step(kDt);
+            ref.Step(kDt);
+            for (int i = 0; i <= 60; ++i) {
+                ASSERT_NEAR(MeshHeight(i), ref.h[static_cast<std::size_t>(i)], 5e-3)
+                    << "spread " << c.spread << " passes " << c.passes << " frame " << frame << " column " << i;
+            }
+        }
+        engine::Destroy(&water->gameObject());
+        h.Step(kDt);
+    }
+}
