@@ -139,8 +139,10 @@ void BuildFloodCleanupScene(Scene& /*scene*/) {
     TextLabel* title = MakeLabel(root, "Judul", "Ayo Bersihkan Sampah!", 64, palette::ink, {0, 474}, {1000, 90});
     title->bold = true;
     NoHits(title);
-    NoHits(MakeLabel(root, "Petunjuk", "Ketuk sampahnya! Ikan, bebek, dan sepatu jangan dibuang.", 36, palette::ink,
-                     {0, 404}, {1100, 50}));
+    // Under the counters, so that its ends stay clear of them; it names every kind that is not
+    // rubbish, so a child does not take the book or the plant for rubbish.
+    NoHits(MakeLabel(root, "Petunjuk", "Ketuk sampahnya! Hewan, tanaman, sepatu, dan buku jangan dibuang.", 36,
+                     palette::ink, {0, 328}, {1240, 50}));
 
     // The flood meter under the back button, the counters top right.
     Image* meterCard = MakeImage(root, "Banjir", kCard, {-778, 330}, {300, 110});
