@@ -23,8 +23,8 @@ RunTextureCache::Entry RunTextureCache::Render(FontFace face, int pixelSize, std
     scratch_.assign(text);
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return e;  // a piece of zero width (only marks or joiners) has no picture
-    // A streaming texture holds plain pixels: the software renderer run-length encodes static
-    // textures once blitted, and its triangle path then reads pixels that encoding freed.
+    // A streaming texture, as the engine's own textures are: its pixels stay plain in the software
+    // renderer, whose triangle path reads them directly.
     e.texture = SDL_CreateTexture(renderer_, s->format->format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
     if (e.texture && SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch) != 0) {
         SDL_DestroyTexture(e.texture);
