@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+// An object or component marked for destruction keeps its routines until the end of the frame,
+// but none of them runs again.
+bool OwnerPending(const RoutinePromise& p) { return p.owner && p.owner->pendingDestroy(); }
+}  // namespace
+
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     RoutineCoro h = routine.Release();
     if (!h) return {};
@@ -119,13 +125,13 @@ void RoutineScheduler::RunFramePhase() {
         RoutineCoro h = list_[i];
         if (!h) continue;
         auto& p = h.promise();
-        if (p.wait == WaitKind::NextFrame && p.waitFrame < frame) Resume(h);
+        if (p.wait == WaitKind::NextFrame && p.waitFrame < frame && !OwnerPending(p)) Resume(h);
     }
     for (std::size_t i = 0; i < count; ++i) {
         RoutineCoro h = list_[i];
         if (!h) continue;
         auto& p = h.promise();
-        if (p.waitFrame >= frame) continue;
+        if (p.waitFrame >= frame || OwnerPending(p)) continue;
         if ((p.wait == WaitKind::Seconds && now >= p.waitUntil) ||
             (p.wait == WaitKind::Unscaled && unscaledNow >= p.waitUntil)) {
             Resume(h);
@@ -146,6 +152,7 @@ void RoutineScheduler::RunEndOfFramePhase() {
         auto& p = h.promise();
         if (p.wait != WaitKind::EndOfFrame) continue;
         if (p.waitFrame == frame && p.waitSetInEndOfFramePass) continue;
+        if (OwnerPending(p)) continue;
         Resume(h);
     }
     inEndOfFramePass_ = false;
