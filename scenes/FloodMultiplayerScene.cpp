@@ -169,6 +169,8 @@ FloodField BuildFloodField(GameObject* parent, int player, Prefab* itemTemplate,
     // The water fills its panel by its fill level, so the flood covers any panel's height.
     c->floodWaterUI = water;
     c->waterUIUsePosition = false;
+    // Stored at the level a round starts from, so the water lies still when the panel first shows.
+    water->fillLevel = c->startFloodLevel;
     c->splashForce = 60;
     c->scoreText = score;
     c->timerText = timer;

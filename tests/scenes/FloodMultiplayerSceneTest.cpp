@@ -2,7 +2,9 @@
 // four fingers at once in four panels, the ends, the results, playing again and the way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,6 +23,7 @@
 #include "Scripts/MiniGames/FloodCleanup/FallingItemData.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
+#include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
 #include "scenes/FloodMultiplayerScene.h"
 
 namespace {
@@ -218,6 +221,30 @@ TEST_F(FloodMultiplayerSceneTest, TheWayBackLeadsToTheMenu) {
     // The menu may not be registered in this build's order yet; the request is what counts.
     if (SceneManager::IsRegistered("MainMenu")) {
         EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+    }
+}
+
+// A panel shown for the first time shows its water lying still at the round's start level: only
+// the small ripple moves it, whatever the number of players.
+TEST_F(FloodMultiplayerSceneTest, WaterLiesStillWhenThePanelsFirstShow) {
+    for (int players = 1; players <= 4; ++players) {
+        ASSERT_TRUE(h.LoadScene(scenes::kFloodMultiplayerScene));
+        h.Step(kDt);
+        TapButton("PilihJumlah/Tombol" + std::to_string(players));
+        float worst = 0;
+        for (int f = 0; f < 64 * 3; ++f) {
+            h.Step(kDt);
+            for (int i = 0; i < players; ++i) {
+                UIWaterSurface* water = Controller(i).FloodWaterUI().get();
+                const auto c = water->transform().GetWorldCorners();
+                for (int k = 0; k <= 10; ++k) {
+                    const float x = c[0].x + (c[2].x - c[0].x) * static_cast<float>(k) / 10;
+                    const float dy = water->SurfaceLocalYAtWorldPoint({x, c[0].y, 0}) - water->BaselineSurfaceLocalY();
+                    worst = std::max(worst, std::abs(dy));
+                }
+            }
+        }
+        EXPECT_LE(worst, Controller(0).FloodWaterUI()->ambientHeight) << players << " players";
     }
 }
 
