@@ -152,6 +152,8 @@ void BuildFloodCleanupScene(Scene& /*scene*/) {
     if (auto* track = floodMeter->GetComponent<Image>()) track->SetColor(kMeterTrack);
     // Only a meter: taps go through it to the objects falling behind.
     for (Image* part : floodMeter->gameObject().GetComponentsInChildren<Image>(true)) NoHits(part);
+    // A meter shows a level, not a knob to drag: a handle would read as a gap in the bar.
+    if (floodMeter->handleRect) floodMeter->handleRect->gameObject().SetActive(false);
     TextLabel* timer = MakeCounter(root, "Waktu", "Waktu", {560, 440}, palette::red);
     TextLabel* score = MakeCounter(root, "Skor", "Sampah", {810, 440}, palette::green);
 
