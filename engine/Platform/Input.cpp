@@ -115,7 +115,9 @@ void Input::BeginFrame() {
         switch (e.kind) {
             case RawEvent::Kind::MouseButton: {
                 if (!InRange(e.a)) break;
-                if (!e.down && s.real.down[e.a]) {
+                // A press after this frame's release (a quick double click) waits too, so the
+                // pointer phase sees the release and then the new press.
+                if ((!e.down && s.real.down[e.a]) || (e.down && s.real.up[e.a])) {
                     stop = true;
                     break;
                 }
@@ -139,7 +141,12 @@ void Input::BeginFrame() {
             case RawEvent::Kind::Touch: {
                 TouchState* t = FindTouch(e.a);
                 if (e.phase == TouchPhase::Began) {
-                    if (t) break;  // already down
+                    if (t) {
+                        // The same finger again after it lifted this frame: its new touch starts
+                        // next frame, once the ended one has left.
+                        if (t->touch.phase == TouchPhase::Ended || t->touch.phase == TouchPhase::Canceled) stop = true;
+                        break;  // else already down
+                    }
                     TouchState nt;
                     nt.touch = {e.a, e.position, {}, TouchPhase::Began};
                     nt.lastFramePosition = e.position;

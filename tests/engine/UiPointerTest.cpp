@@ -492,6 +492,29 @@ TEST_F(UiPointerTest, UiNeverConsumesPolledInput) {
     EXPECT_EQ(trace, (Trace{"Button.click"}));
 }
 
+// A quick double tap can reach the input phase in one go: the second press must wait for a
+// frame of its own rather than vanish behind the first release.
+TEST_F(UiPointerTest, TwoTapsArrivingTogetherAreTwoClicks) {
+    Add<Clicks>(Box("Button", {400, 300}, {200, 100}), "Button");
+    h.Step(kDt);
+    for (int id : {-1, 4}) {
+        trace.clear();
+        h.Tap({400, 300}, id);
+        h.Tap({400, 300}, id);
+        int downs = 0, ups = 0;
+        for (int i = 0; i < 6; ++i) {
+            h.Step(kDt);
+            downs += Input::GetMouseButtonDown(0) ? 1 : 0;
+            ups += Input::GetMouseButtonUp(0) ? 1 : 0;
+            EXPECT_FALSE(Input::GetMouseButtonDown(0) && Input::GetMouseButtonUp(0)) << id << " frame " << i;
+        }
+        EXPECT_EQ(trace, (Trace{"Button.click", "Button.click"})) << id;
+        EXPECT_EQ(downs, 2) << id;
+        EXPECT_EQ(ups, 2) << id;
+        EXPECT_EQ(Input::touchCount(), 0) << id;
+    }
+}
+
 TEST_F(UiPointerTest, CanvasesDrawAndTakeHitsBySortOrder) {
     // A persistent canvas with a higher order covers the scene's, though it was made first.
     auto* top = GameObject::Create("Loading")->AddComponent<Canvas>();
