@@ -6,6 +6,12 @@
 
 namespace engine {
 
+Component::~Component() {
+    Engine& e = Engine::Get();
+    e.routines().StopAllOf(this);
+    e.CancelInvokes(this, nullptr);
+}
+
 RectTransform& Component::transform() const { return gameObject_->transform(); }
 
 void Component::SetEnabled(bool on) {

@@ -16,7 +16,9 @@ class RectTransform;
 // calls the lifecycle steps below by the rules of the frame.
 class Component : public Object {
 public:
-    ~Component() override = default;
+    // Ends whatever routines and delayed calls still name this component, also those started
+    // from an OnDestroy, so nothing runs on a component that is gone.
+    ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
     RectTransform& transform() const;

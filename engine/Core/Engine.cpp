@@ -153,7 +153,8 @@ void MarkPending(GameObject& o, void (*mark)(GameObject&)) {
 
 void Engine::RequestDestroy(Object* object) {
     if (auto* go = dynamic_cast<GameObject*>(object)) {
-        if (go->pendingDestroy_) return;
+        if (go->destroyRequested_) return;
+        go->destroyRequested_ = true;
         MarkPending(*go, [](GameObject& o) { o.pendingDestroy_ = true; });
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c == static_cast<Component*>(&c->gameObject().transform())) {
@@ -260,8 +261,10 @@ void Engine::RunStarts() {
     std::size_t write = 0;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = startQueue_[i].get();
-        if (!c || c->started_ || c->markedForDestroy_ || c->gameObject_->pendingDestroy_) continue;
-        if (!c->isActiveAndEnabled()) {
+        if (!c || c->started_) continue;
+        // A pending component waits: it is gone at the end of the frame, unless its object was
+        // moved out from under a destroyed parent, and then it starts in a later frame.
+        if (c->pendingDestroy() || !c->isActiveAndEnabled()) {
             startQueue_[write++] = startQueue_[i];
             continue;
         }

@@ -17,6 +17,13 @@ void SetSceneOfTree(GameObject& o, Scene* scene, void (*set)(GameObject&, Scene*
 }
 }  // namespace
 
+// An object is pending when it was destroyed itself or lies under one that was: moved out from
+// under a destroyed parent before the end of the frame, it lives on; moved under one, it goes too.
+void GameObject::RefreshPending(bool parentPending) {
+    pendingDestroy_ = destroyRequested_ || parentPending;
+    for (auto& ch : children_) ch->RefreshPending(pendingDestroy_);
+}
+
 GameObject::GameObject(std::string n) : Object(std::move(n)) {
     auto t = std::make_unique<RectTransform>();
     t->gameObject_ = this;
@@ -38,6 +45,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
+        raw->pendingDestroy_ = parent->pendingDestroy_;
         parent->children_.push_back(std::move(o));
     } else {
         Scene* scene = e.activeScene();
@@ -118,6 +126,9 @@ void GameObject::SetParentRaw(GameObject* newParent) {
     }
     if (scene != scene_) {
         SetSceneOfTree(*this, scene, [](GameObject& o, Scene* s) { o.scene_ = s; });
+    }
+    if (pendingDestroy_ != (destroyRequested_ || (newParent && newParent->pendingDestroy_))) {
+        RefreshPending(newParent && newParent->pendingDestroy_);
     }
     bool now = activeInHierarchy();
     Engine& e = Engine::Get();

@@ -144,6 +144,7 @@ private:
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     std::unique_ptr<GameObject> Detach();
+    void RefreshPending(bool parentPending);
 
     RectTransform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
@@ -151,7 +152,8 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool activeSelf_ = true;
-    bool pendingDestroy_ = false;
+    bool pendingDestroy_ = false;    // destroyed itself, or lies under an object that was
+    bool destroyRequested_ = false;  // Destroy was called on this object itself
 };
 
 }  // namespace engine

@@ -34,8 +34,12 @@ bool RoutineScheduler::BeginChild(RoutineCoro child, RoutineCoro parent) {
     child.resume();
     p.running = false;
     if (p.done || p.stopped) {
+        // A child stopped in its first step (by an error, or by stopping its owner's routines)
+        // takes its parent with it, as it would in a later step; the parent, running now, then
+        // suspends here and Resume ends it.
+        if (p.stopped && !parent.promise().stopped) Kill(parent);
         Kill(child);
-        return false;
+        return parent.promise().stopped;
     }
     p.parent = parent;
     parent.promise().child = child;
@@ -66,6 +70,14 @@ void RoutineScheduler::Resume(RoutineCoro h) {
 void RoutineScheduler::Kill(RoutineCoro h) {
     auto& p = h.promise();
     p.stopped = true;
+    if (p.parent) {
+        // A child ends before it finished only when it failed: its parent, which waits for it,
+        // cannot go on and ends with it (and no longer names it).
+        RoutineCoro parent = p.parent;
+        p.parent = {};
+        parent.promise().child = {};
+        if (!parent.promise().stopped) Kill(parent);
+    }
     if (p.child) {
         RoutineCoro c = p.child;
         p.child = {};

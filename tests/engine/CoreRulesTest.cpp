@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -723,4 +724,136 @@ TEST_F(CoreRulesTest, StaticsAreResetThroughTheRegistryForEveryFreshEngine) {
     g_bus = {3};
     Statics::ResetAll();
     EXPECT_TRUE(g_bus.empty());
+}
+
+// ------------------------------------------------------------------ faults that must stay contained
+
+namespace {
+struct Failing : Component {
+    Routine Throws(bool inFirstStep) {
+        if (!inFirstStep) co_await NextFrame();
+        Note("child throws");
+        throw std::runtime_error("boom");
+        co_return;
+    }
+    Routine Parent(bool inFirstStep) {
+        Note("parent begins");
+        co_await Throws(inFirstStep);
+        Note("parent went on after its child failed");
+        co_await NextFrame();
+    }
+    Routine Grandparent(bool inFirstStep) {
+        co_await Parent(inFirstStep);
+        Note("grandparent went on after its grandchild failed");
+    }
+};
+}  // namespace
+
+TEST_F(CoreRulesTest, AFailingChildRoutineEndsItsParentsAndLeavesNothingBehind) {
+    for (bool inFirstStep : {true, false}) {
+        for (bool deep : {false, true}) {
+            engine::testing::Harness fresh(100, 100);
+            trace.clear();
+            auto* f = GameObject::Create("F")->AddComponent<Failing>();
+            f->StartRoutine(deep ? f->Grandparent(inFirstStep) : f->Parent(inFirstStep));
+            fresh.Step(kDt);
+            fresh.Step(kDt);
+            EXPECT_EQ(trace, (std::vector<std::string>{"parent begins", "child throws"}))
+                << "first step " << inFirstStep << " deep " << deep;
+            EXPECT_TRUE(fresh.Logged(LogLevel::Error, "Routine stopped by an error: boom"));
+            EXPECT_EQ(Engine::Get().routines().count(), 0u);
+            f->StopAllRoutines();
+            Destroy(&f->gameObject());
+            fresh.Step(kDt);
+        }
+    }
+}
+
+namespace {
+struct LateStarter : Component {
+    bool* invoked = nullptr;
+    void OnDestroy() override {
+        // Neither may outlive the component.
+        StartRoutine(Later());
+        Invoke("Later", 0, [this] { *invoked = true; });
+    }
+    Routine Later() {
+        co_await NextFrame();
+        Note("resumed on a destroyed component");
+    }
+};
+}  // namespace
+
+TEST_F(CoreRulesTest, RoutinesAndDelayedCallsStartedInOnDestroyDieWithTheComponent) {
+    bool invoked = false;
+    auto* l = GameObject::Create("L")->AddComponent<LateStarter>();
+    l->invoked = &invoked;
+    auto* m = GameObject::Create("M")->AddComponent<LateStarter>();
+    m->invoked = &invoked;
+    Destroy(&l->gameObject());
+    Destroy(m);
+    h.Step(kDt);
+    EXPECT_EQ(Engine::Get().routines().count(), 0u);
+    h.Step(kDt);
+    h.Step(kDt);
+    EXPECT_FALSE(invoked);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(CoreRulesTest, AChildMovedOutFromUnderADestroyedParentLivesOn) {
+    auto* doomed = GameObject::Create("Doomed");
+    auto* keep = GameObject::Create("Keep");
+    auto* saved = MakeProbe("Saved", "saved", doomed);
+    auto* condemned = MakeProbe("Condemned", "condemned", doomed);
+    h.Step(kDt);
+    trace.clear();
+    Destroy(doomed);
+    Destroy(&condemned->gameObject());  // destroyed itself as well: moving it does not save it
+    EXPECT_EQ(GameObject::Find("Saved"), nullptr);
+    saved->transform().SetParent(&keep->transform(), true);
+    condemned->transform().SetParent(&keep->transform(), true);
+    EXPECT_EQ(GameObject::Find("Saved"), &saved->gameObject()) << "no longer pending";
+    EXPECT_EQ(GameObject::Find("Condemned"), nullptr);
+    h.Step(kDt);
+    EXPECT_EQ(keep->childCount(), 1u);
+    EXPECT_EQ(keep->GetChild(0), &saved->gameObject());
+    EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+    EXPECT_EQ(trace, (std::vector<std::string>{"saved.Update", "condemned.OnDisable", "condemned.OnDestroy"}));
+}
+
+TEST_F(CoreRulesTest, AnObjectMadeOrMovedUnderADestroyedParentGoesWithIt) {
+    auto* doomed = GameObject::Create("Doomed");
+    auto* mover = MakeProbe("Mover", "mover");
+    h.Step(kDt);
+    trace.clear();
+    Destroy(doomed);
+    auto* made = MakeProbe("Made", "made", doomed);
+    mover->transform().SetParent(&doomed->transform(), false);
+    EXPECT_EQ(GameObject::Find("Made"), nullptr);
+    EXPECT_EQ(GameObject::Find("Mover"), nullptr);
+    EXPECT_EQ(GameObject::FindObjectOfType<Probe>(), nullptr);
+    Ref<Probe> refs[] = {made, mover};
+    h.Step(kDt);
+    EXPECT_EQ(trace, (std::vector<std::string>{"made.Awake", "made.OnEnable", "made.OnDisable", "mover.OnDisable",
+                                               "made.OnDestroy", "mover.OnDestroy"}))
+        << "neither starts nor updates";
+    for (auto& r : refs) EXPECT_FALSE(r);
+}
+
+TEST_F(CoreRulesTest, AComponentThatStartsLaterStillStartsAfterItsObjectWasSaved) {
+    auto* doomed = GameObject::Create("Doomed");
+    auto* keep = GameObject::Create("Keep");
+    Probe* saved = nullptr;
+    Engine::Get().Build([&] { saved = MakeProbe("Saved", "saved", doomed); });
+    Destroy(doomed);
+    h.Step(kDt);  // pending: no Start
+    EXPECT_EQ(trace, (std::vector<std::string>{"saved.Awake", "saved.OnEnable", "saved.OnDisable",
+                                               "saved.OnDestroy"}));
+    trace.clear();
+    doomed = GameObject::Create("Doomed");
+    Engine::Get().Build([&] { saved = MakeProbe("Saved", "saved", doomed); });
+    Destroy(doomed);
+    saved->transform().SetParent(&keep->transform(), false);
+    h.Step(kDt);
+    EXPECT_EQ(trace, (std::vector<std::string>{"saved.Awake", "saved.OnEnable", "saved.Start", "saved.Update"}));
 }
