@@ -2,7 +2,7 @@
 // waiting on time, and the number of heap allocations a steady-state frame makes (should be 0).
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
@@ -29,14 +29,7 @@ void BM_CoreFrame(benchmark::State& state) {
     engine::testing::Harness h(1280, 720);
     BuildWorld();
     for (int i = 0; i < 10; ++i) h.Step(1.0 / 60);  // warm-up: every Start has run
-    std::size_t before = bench::Allocations();
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        h.Step(1.0 / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
+    bench::MeasureFrames(state, [&] { h.Step(1.0 / 60); });
 }
 BENCHMARK(BM_CoreFrame)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefab.h"
@@ -112,7 +112,7 @@ void RunRound(benchmark::State& state, int columns, int passes) {
         floating += item->state() == fc::FallingItem::State::Floating ? 1 : 0;
         stillFalling += item->state() == fc::FallingItem::State::Falling ? 1 : 0;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
+    bench::ReportAllocationsPerFrame(state, allocations, static_cast<double>(frames));
     state.counters["floating"] = floating;
     state.counters["falling"] = stillFalling;
 }
@@ -135,14 +135,7 @@ void BM_FloodWaterFrame(benchmark::State& state) {
         water->Splash(i * 5, 90);
         h.Step(kDt);
     }
-    const std::size_t before = bench::Allocations();
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        h.Step(kDt);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
+    bench::MeasureFrames(state, [&] { h.Step(kDt); });
 }
 BENCHMARK(BM_FloodWaterFrame)->Args({60, 2})->Args({200, 8})->Unit(benchmark::kMicrosecond);
 

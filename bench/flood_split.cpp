@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
@@ -110,8 +110,7 @@ void BM_FloodSplitFourPlayersFullLoad(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
+    bench::ReportAllocationsPerFrame(state, allocations, static_cast<double>(frames));
     state.counters["floating"] = floating;
     state.counters["falling"] = static_cast<double>(falling.size());
 }

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "scenes/TestScreenScene.h"
@@ -26,11 +26,8 @@ void BM_DrawTestScreen(benchmark::State& state) {
         return;
     }
     app.RunFrames(10);  // warm-up: fonts open, pictures cached
-    std::size_t before = bench::Allocations();
-    for (auto _ : state) app.RunFrames(1, /*keepLastPicture=*/false);
+    bench::MeasureFrames(state, [&] { app.RunFrames(1, /*keepLastPicture=*/false); });
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawTestScreen)->Unit(benchmark::kMillisecond);
 

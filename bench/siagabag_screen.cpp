@@ -3,7 +3,7 @@
 // wrong one bounces.
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
@@ -27,14 +27,7 @@ void BM_SiagaBagSteadyFrame(benchmark::State& state) {
     engine::testing::Harness h(1920, 1080);
     Open(h);
     for (int i = 0; i < 10; ++i) h.Step(kDt);
-    const std::size_t before = bench::Allocations();
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        h.Step(kDt);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
+    bench::MeasureFrames(state, [&] { h.Step(kDt); });
 }
 BENCHMARK(BM_SiagaBagSteadyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -66,7 +59,7 @@ void BM_SiagaBagEveryFlightAtOnce(benchmark::State& state) {
         allocations += bench::Allocations() - before;
     }
     const double frames = static_cast<double>(kFlightFrames) * static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / (frames > 0 ? frames : 1);
+    bench::ReportAllocationsPerFrame(state, allocations, frames);
     state.counters["time_per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SiagaBagEveryFlightAtOnce)->Unit(benchmark::kMillisecond);

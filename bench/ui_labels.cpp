@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/Format.h"
 #include "engine/Core/GameObject.h"
@@ -39,16 +39,11 @@ void BM_FrameWith200UnchangedLabels(benchmark::State& state) {
     std::vector<std::string> texts;
     for (auto* l : labels) texts.push_back(l->text());
     for (int i = 0; i < 10; ++i) h.Step(1.0 / 60);
-    std::size_t before = bench::Allocations();
-    std::size_t frames = 0;
-    for (auto _ : state) {
+    bench::MeasureFrames(state, [&] {
         // A score display sets its text every frame; the same text costs nothing.
         for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(texts[i]);
         h.Step(1.0 / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
+    });
 }
 BENCHMARK(BM_FrameWith200UnchangedLabels)->Unit(benchmark::kMicrosecond);
 

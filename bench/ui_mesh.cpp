@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -57,14 +57,7 @@ void BM_FrameRebuilding400Vertices(benchmark::State& state) {
     auto* strip = GameObject::Create("Water", &h.canvas()->gameObject())->AddComponent<Strip>();
     strip->transform().Stretch();
     for (int i = 0; i < 10; ++i) h.Step(1.0 / 60);
-    std::size_t before = bench::Allocations();
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        h.Step(1.0 / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
+    bench::MeasureFrames(state, [&] { h.Step(1.0 / 60); });
 }
 BENCHMARK(BM_FrameRebuilding400Vertices)->Unit(benchmark::kMicrosecond);
 

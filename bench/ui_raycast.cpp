@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -64,14 +64,7 @@ void BM_FrameWithMouseOver1000(benchmark::State& state) {
     BuildTiles(h);
     h.Move({640, 540});
     for (int i = 0; i < 10; ++i) h.Step(1.0 / 60);
-    std::size_t before = bench::Allocations();
-    std::size_t frames = 0;
-    for (auto _ : state) {
-        h.Step(1.0 / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames ? frames : 1);
+    bench::MeasureFrames(state, [&] { h.Step(1.0 / 60); });
 }
 BENCHMARK(BM_FrameWithMouseOver1000)->Unit(benchmark::kMicrosecond);
 
