@@ -2,10 +2,10 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Platform/AssetStore.h"
+#include "scenes/content/ItemFiles.h"
 
 namespace scenes::content {
 
-using engine::AssetStore;
 using engine::DataReader;
 using engine::Need;
 using Pelomar::MiniGames::FloodCleanup::FallingItemData;
@@ -26,24 +26,10 @@ FallingItemData* BuildItem(const DataReader& r) {
 
 }  // namespace
 
-engine::Ref<FallingItemData> LoadFloodItem(std::string_view id) {
-    return AssetStore::Load<FallingItemData>(std::string(kFolder) + std::string(id) + ".json", BuildItem);
-}
+engine::Ref<FallingItemData> LoadFloodItem(std::string_view id) { return LoadItemFile(kFolder, id, &BuildItem); }
 
-std::vector<engine::Ref<FallingItemData>> FloodItemPool() {
-    std::vector<engine::Ref<FallingItemData>> pool;
-    DataReader r = AssetStore::LoadJson(std::string(kFolder) + "pool.json");
-    if (auto ids = r.GetStringArray("itemPool", Need::Required)) {
-        for (const std::string& id : *ids) {
-            if (auto item = LoadFloodItem(id)) pool.push_back(item);
-        }
-    }
-    return pool;
-}
+std::vector<engine::Ref<FallingItemData>> FloodItemPool() { return LoadItemPool(kFolder, &BuildItem); }
 
-std::string FloodItemEmoji(const FallingItemData& item) {
-    if (item.assetPath.empty()) return {};
-    return AssetStore::LoadJson(item.assetPath).GetString("emoji");
-}
+std::string FloodItemEmoji(const FallingItemData& item) { return ItemFileEmoji(item); }
 
 }  // namespace scenes::content

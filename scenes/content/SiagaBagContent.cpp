@@ -3,10 +3,10 @@
 #include "engine/Core/Engine.h"
 #include "engine/Platform/AssetStore.h"
 #include "scenes/art/SiagaPictures.h"
+#include "scenes/content/ItemFiles.h"
 
 namespace scenes::content {
 
-using engine::AssetStore;
 using engine::DataReader;
 using engine::Need;
 using Pelomar::MiniGames::SiagaBag::SiagaItemData;
@@ -37,24 +37,10 @@ SiagaItemData* BuildItem(const DataReader& r) {
 
 }  // namespace
 
-engine::Ref<SiagaItemData> LoadSiagaItem(std::string_view id) {
-    return AssetStore::Load<SiagaItemData>(std::string(kFolder) + std::string(id) + ".json", BuildItem);
-}
+engine::Ref<SiagaItemData> LoadSiagaItem(std::string_view id) { return LoadItemFile(kFolder, id, &BuildItem); }
 
-std::vector<engine::Ref<SiagaItemData>> SiagaItemPool() {
-    std::vector<engine::Ref<SiagaItemData>> pool;
-    DataReader r = AssetStore::LoadJson(std::string(kFolder) + "pool.json");
-    if (auto ids = r.GetStringArray("itemPool", Need::Required)) {
-        for (const std::string& id : *ids) {
-            if (auto item = LoadSiagaItem(id)) pool.push_back(item);
-        }
-    }
-    return pool;
-}
+std::vector<engine::Ref<SiagaItemData>> SiagaItemPool() { return LoadItemPool(kFolder, &BuildItem); }
 
-std::string SiagaItemEmoji(const SiagaItemData& item) {
-    if (item.assetPath.empty()) return {};
-    return AssetStore::LoadJson(item.assetPath).GetString("emoji");
-}
+std::string SiagaItemEmoji(const SiagaItemData& item) { return ItemFileEmoji(item); }
 
 }  // namespace scenes::content
