@@ -1,46 +1,20 @@
 // The flood game's item files: damaged or missing ones are reported and the round goes on.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <unistd.h>
-
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
-#include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Platform/AssetStore.h"
 #include "engine/UI/RectTransform.h"
 #include "scenes/FloodCleanupScene.h"
 #include "scenes/content/FloodContent.h"
+#include "tests/scenes/ItemFolderFixture.h"
 
 namespace {
 
 using namespace engine;
-namespace fs = std::filesystem;
 
-class FloodContentTest : public ::testing::Test {
+class FloodContentTest : public ItemFolderFixture {
 protected:
-    engine::testing::Harness h{1920, 1080};
-    fs::path dir = fs::temp_directory_path() / ("pelomar-flood-" + std::to_string(::getpid()));
-
-    void SetUp() override {
-        fs::create_directories(dir / "flood");
-        AssetStore::SetRoot(dir);
-    }
-    void TearDown() override {
-        AssetStore::SetRoot({});
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / "flood" / name) << text; }
-    bool LoggedStarting(const std::string& prefix) const {
-        for (const auto& l : h.log()) {
-            if (l.text.rfind(prefix, 0) == 0) return true;
-        }
-        return false;
-    }
+    FloodContentTest() : ItemFolderFixture("flood") {}
 };
 
 }  // namespace

@@ -1,47 +1,20 @@
 // The emergency bag's item files: damaged or missing ones are reported and the screen still opens.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <unistd.h>
-
-#include "engine/Backends/Headless/Harness.h"
 #include "engine/Media/Sprite.h"
-#include "engine/Platform/AssetStore.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 #include "scenes/SiagaBagScene.h"
 #include "scenes/content/SiagaBagContent.h"
+#include "tests/scenes/ItemFolderFixture.h"
 
 namespace {
 
 using namespace engine;
-namespace fs = std::filesystem;
 
-class SiagaBagContentTest : public ::testing::Test {
+class SiagaBagContentTest : public ItemFolderFixture {
 protected:
-    engine::testing::Harness h{1920, 1080};
-    fs::path dir = fs::temp_directory_path() / ("pelomar-siagabag-" + std::to_string(::getpid()));
-
-    void SetUp() override {
-        fs::create_directories(dir / "siagabag");
-        AssetStore::SetRoot(dir);
-    }
-    void TearDown() override {
-        AssetStore::SetRoot({});
-        fs::remove_all(dir);
-    }
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / "siagabag" / name) << text;
-    }
-    bool LoggedStarting(const std::string& prefix) const {
-        for (const auto& l : h.log()) {
-            if (l.text.rfind(prefix, 0) == 0) return true;
-        }
-        return false;
-    }
+    SiagaBagContentTest() : ItemFolderFixture("siagabag") {}
 };
 
 TEST_F(SiagaBagContentTest, DamagedAndMissingItemsAreReportedAndLeftOut) {
