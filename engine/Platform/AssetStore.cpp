@@ -313,7 +313,7 @@ DataReader AssetStore::LoadJson(std::string_view relative) {
     doc->file = std::string(relative);
     try {
         doc->root = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number out of range
         std::string what = e.what();
         if (auto p = what.find("] "); p != std::string::npos) what = what.substr(p + 2);
         Log::Error(std::string(relative) + ": not valid JSON (" + what + ")");

@@ -88,6 +88,18 @@ TEST_F(AssetTest, MalformedFileGivesOneLineAndTheRestLoads) {
     EXPECT_EQ(good->foods[0]->gi, 36);
 }
 
+// A number too big for any type is as damaged as a missing brace: one line, and the game goes on.
+TEST_F(AssetTest, ANumberTooBigIsAMalformedFileNotACrash) {
+    Write("data/huge.json", R"({"foods": [{"name": "nasi", "gi": 1e999}]})");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(AssetStore::LoadJson("data/huge.json"));
+        EXPECT_FALSE(AssetStore::Load<FoodList>("data/huge.json", BuildFoods));
+    }
+    ASSERT_EQ(h.log().size(), 1u);
+    EXPECT_EQ(h.log()[0].level, LogLevel::Error);
+    EXPECT_EQ(h.log()[0].text, "data/huge.json: not valid JSON (number overflow parsing '1e999')");
+}
+
 TEST_F(AssetTest, BadFieldsAreReportedOnceWithFileAndFieldAndGoodEntriesStay) {
     Write("data/foods.json", R"({"foods": [
         {"name": "nasi putih", "gi": 73, "tags": ["karbohidrat", 5]},
