@@ -133,7 +133,9 @@ std::string Serialise(const std::map<std::string, Prefs::Value, std::less<>>& va
             }
         }
     }
-    return doc.dump(2) + "\n";
+    // A key that is not valid UTF-8 is written with replacement characters rather than failing
+    // the whole save.
+    return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 bool WriteAll(int fd, const std::string& text) {

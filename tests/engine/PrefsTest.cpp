@@ -135,6 +135,16 @@ TEST_F(PrefsFileTest, SaveInterruptedBeforeTheRenameLeavesTheOldFile) {
     EXPECT_EQ(Prefs::GetInt("music_on", 7), 0);
 }
 
+// Keys come from code, but one built from damaged text must not take the other settings down
+// with it (the quit saves too, and a throw there would end the game mid-save).
+TEST_F(PrefsFileTest, AKeyThatIsNotValidTextStillSavesTheOthers) {
+    Prefs::SetInt("music_on", 0);
+    Prefs::SetInt("best_\xff", 3);
+    EXPECT_NO_THROW(EXPECT_TRUE(Prefs::Save()));
+    Prefs::Reload();
+    EXPECT_EQ(Prefs::GetInt("music_on", 1), 0);
+}
+
 TEST_F(PrefsFileTest, DeleteKeyAndDeleteAll) {
     Prefs::SetInt("music_on", 0);
     Prefs::SetInt("sound_on", 0);
