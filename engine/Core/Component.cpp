@@ -34,8 +34,7 @@ bool Component::pendingDestroy() const { return markedForDestroy_ || gameObject_
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject_->activeInHierarchy()) {
-        Log::Error("Coroutine couldn't be started because the game object '" + gameObject_->name +
-                   "' is inactive!");
+        Log::Error("A routine cannot start on '" + gameObject_->name + "': the object is inactive.");
         return {};
     }
     return Engine::Get().routines().Start(this, std::move(routine));

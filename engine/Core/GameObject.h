@@ -91,7 +91,8 @@ public:
 
     // The first active object with this name in the loaded scenes.
     static GameObject* Find(std::string_view name);
-    // The first active, enabled component of this type in the loaded scenes.
+    // The first component of this type on an active object of the loaded scenes (a disabled
+    // component counts; one pending destruction does not).
     template <class T>
     static T* FindObjectOfType() {
         T* found = nullptr;

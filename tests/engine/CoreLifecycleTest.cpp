@@ -122,7 +122,7 @@ TEST_F(CoreTest, DeactivationStopsRoutinesAndInactiveStartLogsAnError) {
     EXPECT_EQ(frames.size(), 1u);
     o->SetActive(false);
     EXPECT_FALSE(w->StartRoutine(w->Run()));
-    EXPECT_TRUE(h.Logged(LogLevel::Error, "Coroutine couldn't be started because the game object 'W' is inactive!"));
+    EXPECT_TRUE(h.Logged(LogLevel::Error, "A routine cannot start on 'W': the object is inactive."));
 }
 
 TEST_F(CoreTest, DestroyIsDeferredAndChildrenRebuiltInTheSameFrameSeeBoth) {

@@ -448,7 +448,7 @@ TEST_F(CoreRulesTest, StartingOnAnObjectUnderAnInactiveParentLogsAndStartsNothin
     parent->SetActive(false);
     EXPECT_FALSE(f->StartRoutine(f->Fade("f")));
     EXPECT_EQ(Engine::Get().routines().count(), 0u);
-    EXPECT_EQ(h.CountLogged("Coroutine couldn't be started because the game object 'Child' is inactive!"), 1u);
+    EXPECT_EQ(h.CountLogged("A routine cannot start on 'Child': the object is inactive."), 1u);
     parent->SetActive(true);
     h.Step(kDt);
     EXPECT_TRUE(trace.empty());
