@@ -14,21 +14,18 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/Dialog/DialogData.h"
-#include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
 #include "scenes/DialogUi.h"
-#include "scenes/FloodItemFace.h"
+#include "scenes/FloodItemLayout.h"
 #include "scenes/Navigation.h"
 #include "scenes/Widgets.h"
 #include "scenes/content/DialogContent.h"
 #include "scenes/content/FloodContent.h"
-#include "scenes/art/FloodPictures.h"
 
 namespace scenes {
 
 using namespace engine;
-using Pelomar::MiniGames::FloodCleanup::FallingItem;
 using Pelomar::MiniGames::FloodCleanup::FloodCleanupController;
 using Pelomar::MiniGames::FloodCleanup::UIWaterSurface;
 
@@ -46,20 +43,13 @@ void NoHits(Graphic* g) { g->raycastTarget = false; }
 
 // One falling object: a soft disc that catches the taps, the kind's emoji on it and its name below.
 Prefab* MakeItemTemplate() {
-    return engine::New<Prefab>("BendaJatuh", [](GameObject* parent) {
-        GameObject* go = GameObject::Create("Benda", parent);
-        go->transform().sizeDelta = kItemSize;
-        auto* icon = go->AddComponent<Image>();
-        icon->SetSprite(art::FloodItemDiscSprite());
-        go->AddComponent<FallingItem>()->iconImage = icon;
-        auto* face = go->AddComponent<FloodItemFace>();
-        face->pictureLabel = MakeLabel(go, "Gambar", "", 92, palette::ink, {0, 4}, {150, 130});
-        face->nameLabel = MakeLabel(go, "Nama", "", 28, palette::ink, {0, -94}, {260, 40});
-        face->nameLabel->bold = true;
-        NoHits(face->pictureLabel);
-        NoHits(face->nameLabel);
-        return go;
-    });
+    return MakeFloodItemTemplate({.size = kItemSize,
+                                  .pictureFontSize = 92,
+                                  .picturePosition = {0, 4},
+                                  .pictureSize = {150, 130},
+                                  .nameFontSize = 28,
+                                  .namePosition = {0, -94},
+                                  .nameSize = {260, 40}});
 }
 
 // A small card with a caption and a big number.

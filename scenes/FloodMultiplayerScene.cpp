@@ -16,22 +16,19 @@
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/TextLabel.h"
-#include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItemData.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
-#include "scenes/FloodItemFace.h"
+#include "scenes/FloodItemLayout.h"
 #include "scenes/Navigation.h"
 #include "scenes/Widgets.h"
-#include "scenes/art/FloodPictures.h"
 #include "scenes/content/DialogContent.h"
 #include "scenes/content/FloodContent.h"
 
 namespace scenes {
 
 using namespace engine;
-using Pelomar::MiniGames::FloodCleanup::FallingItem;
 using Pelomar::MiniGames::FloodCleanup::FallingItemData;
 using Pelomar::MiniGames::FloodCleanup::FloodCleanupController;
 using Pelomar::MiniGames::FloodCleanup::MultiplayerFloodManager;
@@ -54,18 +51,13 @@ constexpr Vec2 kItemSize{110, 110};
 // One falling object, as in the single game but smaller: a soft disc that catches the taps, the
 // kind's emoji on it and its name below.
 Prefab* MakeItemTemplate() {
-    return engine::New<Prefab>("BendaJatuh", [](GameObject* parent) {
-        GameObject* o = GameObject::Create("Benda", parent);
-        o->transform().sizeDelta = kItemSize;
-        auto* icon = o->AddComponent<Image>();
-        icon->SetSprite(art::FloodItemDiscSprite());
-        o->AddComponent<FallingItem>()->iconImage = icon;
-        auto* face = o->AddComponent<FloodItemFace>();
-        face->pictureLabel = MakeLabel(o, "Gambar", "", 66, palette::ink, {0, 3}, {110, 96});
-        face->nameLabel = MakeLabel(o, "Nama", "", 22, palette::ink, {0, -68}, {200, 30});
-        face->nameLabel->bold = true;
-        return o;
-    });
+    return MakeFloodItemTemplate({.size = kItemSize,
+                                  .pictureFontSize = 66,
+                                  .picturePosition = {0, 3},
+                                  .pictureSize = {110, 96},
+                                  .nameFontSize = 22,
+                                  .namePosition = {0, -68},
+                                  .nameSize = {200, 30}});
 }
 
 // ------------------------------------------------------------------ one play field
