@@ -250,8 +250,9 @@ bool Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32>
                    " needs as many pixels, got " + std::to_string(pixels.size()) + ".");
         return false;
     }
-    const int x0 = std::max(x, 0), x1 = std::min(x + w, width_);
-    const int y0 = std::max(y, 0), y1 = std::min(y + h, height_);
+    // The far edges in 64 bits: a block near the end of the int range must not wrap around.
+    const int x0 = std::max(x, 0), x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + w, width_));
+    const int y0 = std::max(y, 0), y1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{y} + h, height_));
     if (x0 >= x1 || y0 >= y1) return true;
     for (int row = y0; row < y1; ++row) {
         const Color32* src = pixels.data() + static_cast<std::size_t>(row - y) * static_cast<std::size_t>(w) +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +138,25 @@ TEST_F(TextureTest, BadSizesGiveAnEmptyTexture) {
     EXPECT_FALSE(t->GetPixel(0, 0).has_value());
     EXPECT_FALSE(t->GetPixelBilinear(0.5f, 0.5f).has_value());
     EXPECT_TRUE(h.Logged("Texture 'huge': size -3 x 100000 is not allowed; the texture is empty."));
+}
+
+// A block far outside the texture is clipped away whatever its position, even at the ends of
+// the integer range (a brush dragged far off the picture).
+TEST_F(TextureTest, BlocksFarOutsideAreClippedAway) {
+    Texture2D* t = Quad();
+    const std::vector<Color32> block(4, Color32{7, 7, 7, 7});
+    struct Case {
+        int x, y;
+    } cases[] = {{INT32_MAX - 1, 0}, {0, INT32_MAX - 1}, {INT32_MIN, 0}, {0, INT32_MIN}, {-2, -2}, {2, 2}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(t->SetPixels32(c.x, c.y, 2, 2, block)) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(*t->GetPixel32(0, 0), Color32(0, 0, 0, 255));
+    EXPECT_EQ(*t->GetPixel32(1, 1), Color32(0, 0, 255, 255));
+    // Half on the texture: only that half is written.
+    EXPECT_TRUE(t->SetPixels32(-1, -1, 2, 2, block));
+    EXPECT_EQ(*t->GetPixel32(0, 0), Color32(7, 7, 7, 7));
+    EXPECT_EQ(*t->GetPixel32(1, 0), Color32(255, 255, 255, 255));
 }
 
 TEST_F(TextureTest, PngRoundTripKeepsRowZeroAtTheBottom) {
