@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Backends/Headless/Harness.h"
+#include "engine/Core/Asset.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Prefab.h"
@@ -856,4 +857,21 @@ TEST_F(CoreRulesTest, AComponentThatStartsLaterStillStartsAfterItsObjectWasSaved
     saved->transform().SetParent(&keep->transform(), false);
     h.Step(kDt);
     EXPECT_EQ(trace, (std::vector<std::string>{"saved.Awake", "saved.OnEnable", "saved.Start", "saved.Update"}));
+}
+
+TEST_F(CoreRulesTest, AFreeObjectDestroyedStaysSetUntilTheEndOfTheFrame) {
+    Ref<Asset> asset = New<Asset>("Character");
+    Ref<Prefab> prefab = New<Prefab>("Item", [](GameObject* parent) { return GameObject::Create("Item", parent); });
+    ASSERT_NE(prefab->Prototype(), nullptr);
+    Destroy(asset.get());
+    Destroy(prefab.get());
+    Destroy(asset.get());  // twice is harmless
+    EXPECT_TRUE(asset);
+    EXPECT_TRUE(prefab);
+    EXPECT_NE(Instantiate(prefab, nullptr), nullptr) << "a template still builds until the end of the frame";
+    h.Step(kDt);
+    EXPECT_FALSE(asset);
+    EXPECT_FALSE(prefab);
+    EXPECT_EQ(Instantiate(prefab, nullptr), nullptr);
+    EXPECT_TRUE(h.Logged(LogLevel::Error, "Instantiate: the template is not set."));
 }
