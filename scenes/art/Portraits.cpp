@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "engine/Core/Log.h"
-#include "engine/Core/Statics.h"
 #include "engine/Math/Color.h"
 #include "engine/Media/Sprite.h"
+#include "scenes/art/CachedPicture.h"
 #include "scenes/art/PicturePainter.h"
 
 namespace scenes::art {
@@ -18,12 +17,6 @@ using engine::Color;
 namespace {
 
 constexpr int kSize = 128;
-
-std::map<std::string, engine::Ref<engine::Sprite>, std::less<>>& cache() {
-    static std::map<std::string, engine::Ref<engine::Sprite>, std::less<>> c;
-    return c;
-}
-ENGINE_STATIC_RESET([] { cache().clear(); });
 
 using Shape = PicturePainter::Shape;
 
@@ -80,31 +73,17 @@ void DrawTara(PicturePainter& p) {
     p.Paint(Circle(96, 96, 2.5f), Color::white());
 }
 
-engine::Sprite* Draw(std::string_view name) {
-    PicturePainter p(kSize, kSize);
-    if (name == "bima") {
-        DrawBima(p);
-    } else if (name == "tara") {
-        DrawTara(p);
-    } else {
-        return nullptr;
-    }
-    return p.ToSprite(std::string(name));
-}
-
 }  // namespace
 
 engine::Ref<engine::Sprite> Portrait(std::string_view name) {
-    auto& c = cache();
-    if (auto it = c.find(name); it != c.end() && it->second) return it->second;
-    engine::Sprite* sprite = Draw(name);
-    if (!sprite) {
+    void (*draw)(PicturePainter&) = nullptr;
+    if (name == "bima") draw = DrawBima;
+    if (name == "tara") draw = DrawTara;
+    if (!draw) {
         engine::Log::Error("[Portraits] No portrait is drawn for \"" + std::string(name) + "\".");
         return {};
     }
-    engine::Ref<engine::Sprite> ref(sprite);
-    c[std::string(name)] = ref;
-    return ref;
+    return CachedPicture(name, kSize, kSize, draw);
 }
 
 }  // namespace scenes::art

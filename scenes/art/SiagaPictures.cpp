@@ -1,10 +1,9 @@
 #include "scenes/art/SiagaPictures.h"
 
-#include <map>
 #include <string>
 
-#include "engine/Core/Statics.h"
 #include "engine/Media/Sprite.h"
+#include "scenes/art/CachedPicture.h"
 #include "scenes/art/PicturePainter.h"
 
 namespace scenes::art {
@@ -19,20 +18,6 @@ namespace {
 constexpr int kCard = 256;
 constexpr Color kCardEdge{0.80f, 0.84f, 0.90f, 1};
 constexpr Color kCardFace{1, 1, 1, 1};
-
-struct Cache {
-    Ref<Sprite> card;
-    Ref<Sprite> bag;
-    std::map<std::string, Ref<Sprite>, std::less<>> items;
-};
-
-Cache& cache() {
-    static Cache c;
-    return c;
-}
-
-// Sprites belong to the engine; a fresh engine draws them again.
-ENGINE_STATIC_RESET([] { cache() = Cache{}; });
 
 void PaintCard(P& p) {
     p.Paint(P::RoundBox({128, 128}, {128, 128}, 36), kCardEdge);
@@ -96,39 +81,19 @@ void PaintBag(P& p) {
 
 }  // namespace
 
-Ref<Sprite> SiagaCardSprite() {
-    Cache& c = cache();
-    if (!c.card) {
-        P p(kCard, kCard);
-        PaintCard(p);
-        c.card = p.ToSprite("siaga_card");
-    }
-    return c.card;
-}
+Ref<Sprite> SiagaCardSprite() { return CachedPicture("siaga_card", kCard, kCard, PaintCard); }
 
 Ref<Sprite> SiagaItemPicture(std::string_view name) {
-    Cache& c = cache();
-    if (auto it = c.items.find(name); it != c.items.end() && it->second) return it->second;
     void (*paint)(P&) = nullptr;
     if (name == "peluit") paint = PaintWhistle;
     if (name == "selimut") paint = PaintBlanket;
     if (!paint) return {};
-    P p(kCard, kCard);
-    PaintCard(p);
-    paint(p);
-    Ref<Sprite> sprite = p.ToSprite("siaga_" + std::string(name));
-    c.items[std::string(name)] = sprite;
-    return sprite;
+    return CachedPicture("siaga_" + std::string(name), kCard, kCard, [paint](P& p) {
+        PaintCard(p);
+        paint(p);
+    });
 }
 
-Ref<Sprite> SiagaBagSprite() {
-    Cache& c = cache();
-    if (!c.bag) {
-        P p(340, 400);
-        PaintBag(p);
-        c.bag = p.ToSprite("siaga_bag");
-    }
-    return c.bag;
-}
+Ref<Sprite> SiagaBagSprite() { return CachedPicture("siaga_bag", 340, 400, PaintBag); }
 
 }  // namespace scenes::art
