@@ -248,15 +248,23 @@ TEST_F(FloodMultiplayerSceneTest, WaterLiesStillWhenThePanelsFirstShow) {
     }
 }
 
-// Draws the four-player screen offscreen and checks that the panels are apart and clipped.
-TEST(FloodMultiplayerRender, FourPanelsAreDrawnApartOnTheScreen) {
+// The split screen drawn offscreen, two frames in, with the choosing screen up.
+class FloodMultiplayerRender : public ::testing::Test {
+protected:
     engine::testing::Harness h{1280, 720};
     SdlApp app;
-    SdlAppOptions o;
-    o.headless = true;
-    ASSERT_TRUE(app.Open(o));
-    ASSERT_TRUE(h.LoadScene(scenes::kFloodMultiplayerScene));
-    app.RunFrames(2);
+
+    void SetUp() override {
+        SdlAppOptions o;
+        o.headless = true;
+        ASSERT_TRUE(app.Open(o));
+        ASSERT_TRUE(h.LoadScene(scenes::kFloodMultiplayerScene));
+        app.RunFrames(2);
+    }
+};
+
+// Draws the four-player screen offscreen and checks that the panels are apart and clipped.
+TEST_F(FloodMultiplayerRender, FourPanelsAreDrawnApartOnTheScreen) {
     GameObject::FindObjectOfType<MultiplayerFloodManager>()->Mulai4Pemain();
     app.RunFrames(180);
     Screenshot shot = app.Capture();
@@ -274,14 +282,7 @@ TEST(FloodMultiplayerRender, FourPanelsAreDrawnApartOnTheScreen) {
     EXPECT_GT(head3.g, head3.r + 50);
 }
 
-TEST(FloodMultiplayerRender, ResultsShowARowPerPlayer) {
-    engine::testing::Harness h{1280, 720};
-    SdlApp app;
-    SdlAppOptions o;
-    o.headless = true;
-    ASSERT_TRUE(app.Open(o));
-    ASSERT_TRUE(h.LoadScene(scenes::kFloodMultiplayerScene));
-    app.RunFrames(2);
+TEST_F(FloodMultiplayerRender, ResultsShowARowPerPlayer) {
     auto* manager = GameObject::FindObjectOfType<MultiplayerFloodManager>();
     for (auto& c : manager->pemain) c->gameDuration = 1;
     manager->Mulai3Pemain();
