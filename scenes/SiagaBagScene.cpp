@@ -67,7 +67,7 @@ GameObject* MakeWinPanel(GameObject* root) {
     title->bold = true;
     MakeLabel(card, "Pesan", "Tas siagamu sudah lengkap.\nKamu siap menghadapi bencana!", 50, palette::ink,
               {0, 20}, {900, 150});
-    MakeButton(card, "MainLagi", "Main Lagi", {-220, -170}, {380, 120}, palette::green,
+    MakeButton(card, "MainLagi", "Main lagi", {-220, -170}, {380, 120}, palette::green,
                [] { GoToScene(kSiagaBagScene); });
     MakeButton(card, "KeMenu", "Menu", {220, -170}, {380, 120}, palette::blue, [] { GoToScene(kMainMenuScene); });
     panel->SetActive(false);
