@@ -35,56 +35,44 @@ Vec2 LayoutGroup::AlignmentOffset(Vec2 block) const {
     return {padding.left + freeX * fx, padding.top + freeY * fy};
 }
 
-void HorizontalLayoutGroup::Arrange() {
+void LayoutGroup::ArrangeInLine(int axis, bool forceExpand) {
     const auto& kids = ActiveChildren();
     if (kids.empty()) return;
+    const bool across = axis == 0;  // a row: children follow each other along x
+    auto along = [across](const Rect& cr) { return across ? cr.width : cr.height; };
+    auto cross = [across](const Rect& cr) { return across ? cr.height : cr.width; };
     Rect r = transform().rect();
     float n = static_cast<float>(kids.size());
-    float forcedWidth = (r.width - padding.left - padding.right - spacing * (n - 1)) / n;
-    float total = 0, tallest = 0;
+    float inner = across ? r.width - padding.left - padding.right : r.height - padding.top - padding.bottom;
+    float forced = (inner - spacing * (n - 1)) / n;
+    float total = 0, largest = 0;
     for (RectTransform* c : kids) {
         Rect cr = c->rect();
-        total += childForceExpand ? forcedWidth : cr.width;
-        tallest = std::max(tallest, cr.height);
+        total += forceExpand ? forced : along(cr);
+        largest = std::max(largest, cross(cr));
     }
     total += spacing * (n - 1);
-    Vec2 origin = AlignmentOffset({total, tallest});
-    float x = origin.x;
+    Vec2 origin = AlignmentOffset(across ? Vec2{total, largest} : Vec2{largest, total});
+    int a = static_cast<int>(childAlignment);
+    // Each child is aligned on the cross axis within the largest.
+    float crossFraction = across ? (a / 3) * 0.5f : (a % 3) * 0.5f;
+    float pos = across ? origin.x : origin.y;
     for (RectTransform* c : kids) {
         Rect cr = c->rect();
-        float w = childForceExpand ? forcedWidth : cr.width;
-        // Each child is aligned on the cross axis within the tallest.
-        int a = static_cast<int>(childAlignment);
-        float y = origin.y + (tallest - cr.height) * ((a / 3) * 0.5f);
-        Place(*c, x, y, w, cr.height);
-        x += w + spacing;
+        float length = forceExpand ? forced : along(cr);
+        float offset = (across ? origin.y : origin.x) + (largest - cross(cr)) * crossFraction;
+        if (across) {
+            Place(*c, pos, offset, length, cr.height);
+        } else {
+            Place(*c, offset, pos, cr.width, length);
+        }
+        pos += length + spacing;
     }
 }
 
-void VerticalLayoutGroup::Arrange() {
-    const auto& kids = ActiveChildren();
-    if (kids.empty()) return;
-    Rect r = transform().rect();
-    float n = static_cast<float>(kids.size());
-    float forcedHeight = (r.height - padding.top - padding.bottom - spacing * (n - 1)) / n;
-    float total = 0, widest = 0;
-    for (RectTransform* c : kids) {
-        Rect cr = c->rect();
-        total += childForceExpand ? forcedHeight : cr.height;
-        widest = std::max(widest, cr.width);
-    }
-    total += spacing * (n - 1);
-    Vec2 origin = AlignmentOffset({widest, total});
-    float y = origin.y;
-    for (RectTransform* c : kids) {
-        Rect cr = c->rect();
-        float h = childForceExpand ? forcedHeight : cr.height;
-        int a = static_cast<int>(childAlignment);
-        float x = origin.x + (widest - cr.width) * ((a % 3) * 0.5f);
-        Place(*c, x, y, cr.width, h);
-        y += h + spacing;
-    }
-}
+void HorizontalLayoutGroup::Arrange() { ArrangeInLine(0, childForceExpand); }
+
+void VerticalLayoutGroup::Arrange() { ArrangeInLine(1, childForceExpand); }
 
 void GridLayoutGroup::Arrange() {
     const auto& kids = ActiveChildren();

@@ -31,6 +31,8 @@ protected:
     static void Place(RectTransform& child, float x, float y, float width, float height);
     // The offset that moves a block of the given size to its aligned place in the padded area.
     Vec2 AlignmentOffset(Vec2 blockSize) const;
+    // Lays the active children one after another along x (axis 0) or y (axis 1), top-left first.
+    void ArrangeInLine(int axis, bool forceExpand);
 
 private:
     std::vector<RectTransform*> children_;
