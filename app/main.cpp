@@ -24,6 +24,7 @@ struct Options {
     std::string dataDir;
     bool fullscreen = false;
     bool headless = false;
+    int width = 0, height = 0;  // 0: the window's default size
     long frames = 0;
     std::string screenshot;
     bool printStartup = false;
@@ -37,6 +38,7 @@ void PrintUsage(std::FILE* out) {
         "  --scene NAME         start on the scene NAME (default: the first one)\n"
         "  --data-dir DIR       keep the stored settings in DIR\n"
         "  --fullscreen         fill the screen\n"
+        "  --size WxH           the window's (or the offscreen picture's) size in pixels, e.g. 800x600\n"
         "  --headless           draw offscreen with the software renderer (no display, no sound)\n"
         "  --frames N           stop after N frames (headless: default 1)\n"
         "  --screenshot FILE    write the last frame as a PNG picture\n"
@@ -53,6 +55,17 @@ std::optional<long> ParseCount(std::string_view s) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || v < 1) return std::nullopt;
     return v;
+}
+
+// "800x600": both sides whole numbers from 64 to 8192.
+bool ParseSize(std::string_view s, int& width, int& height) {
+    const std::size_t x = s.find('x');
+    if (x == std::string_view::npos) return false;
+    auto side = [](std::string_view part, int& out) {
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && end == part.data() + part.size() && out >= 64 && out <= 8192;
+    };
+    return side(s.substr(0, x), width) && side(s.substr(x + 1), height);
 }
 
 // Nothing on a bad command line: the caller prints the usage and exits 2.
@@ -76,6 +89,14 @@ std::optional<Options> ParseArgs(int argc, char** argv) {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--size") {
+            std::string size;
+            if (!value(size)) return std::nullopt;
+            if (!ParseSize(size, o.width, o.height)) {
+                std::fprintf(stderr, "pelomar: --size needs WIDTHxHEIGHT in pixels (64 to 8192), not \"%s\"\n",
+                             size.c_str());
+                return std::nullopt;
+            }
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--frames") {
@@ -132,6 +153,10 @@ int main(int argc, char** argv) {
     engine::SdlAppOptions windowOptions;
     windowOptions.headless = o.headless;
     windowOptions.fullscreen = o.fullscreen;
+    if (o.width > 0) {
+        windowOptions.width = o.width;
+        windowOptions.height = o.height;
+    }
     engine::SdlApp app;
     double beforeOpen = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!app.Open(windowOptions)) return 1;

@@ -15,7 +15,7 @@
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
-#include "scenes/FloodCleanupScene.h"
+#include "scenes/FloodCleanup/FloodCleanupScene.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
-#include "scenes/FloodMultiplayerScene.h"
+#include "scenes/FloodCleanup/FloodMultiplayerScene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/Core/GameObject.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"
-#include "scenes/SiagaBagScene.h"
+#include "scenes/SiagaBag/SiagaBagScene.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/SceneNames.h"
 
 namespace engine {
 class Scene;
@@ -6,7 +7,6 @@ class Scene;
 
 namespace scenes {
 
-inline constexpr const char* kBootScene = "Boot";
 // The loader's canvas draws above every screen's canvas.
 inline constexpr int kLoaderSortingOrder = 1000;
 

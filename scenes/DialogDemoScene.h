@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/SceneNames.h"
 
 namespace engine {
 class Scene;
@@ -6,7 +7,6 @@ class Scene;
 
 namespace scenes {
 
-inline constexpr const char* kDialogDemoScene = "DialogDemo";
 
 // A screen to try the dialogue box on: Bima and Tara greet the child, ask a question and wait for
 // the teacher's "Lanjut"; a button plays the dialogue again.

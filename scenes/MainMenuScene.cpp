@@ -12,6 +12,8 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/Media/Sprite.h"
+#include "scenes/Games.h"
 #include "scenes/Navigation.h"
 #include "scenes/Widgets.h"
 
@@ -22,26 +24,6 @@ using namespace engine;
 namespace {
 
 constexpr Color kYellow{0.98f, 0.80f, 0.18f, 1};
-constexpr Color kTeal{0.10f, 0.65f, 0.65f, 1};
-constexpr Color kPink{0.92f, 0.40f, 0.62f, 1};
-
-constexpr std::array kEntries{
-    MenuEntry{"FloodCleanup", "Banjir: Ayo Bersihkan Sampah!", palette::blue},
-    MenuEntry{"FloodMultiplayer", "Main Bersama (1-4 Pemain)", palette::purple},
-    MenuEntry{"SiagaBag", "Tas Siaga Bencana", palette::orange},
-    MenuEntry{"IkutiPetugas", "Ikuti Petugas ke Tempat Aman", palette::green},
-    MenuEntry{"MazeSafePlace", "Cari Tempat Aman", kTeal},
-    MenuEntry{"MazeSpline", "Ikuti Jalan yang Aman", palette::red},
-    MenuEntry{"GIClassification", "Pilih Makanan Sehat", palette::green},
-    MenuEntry{"DefinitionMatching", "Cocokkan Kata dan Artinya", kPink},
-    MenuEntry{"Tracing", "Menulis Huruf Hijaiyah", palette::purple},
-    MenuEntry{"UIMaze", "Labirin: Tarik Garis", palette::blue},
-    MenuEntry{"Puzzle", "Susun Puzzle", palette::orange},
-    MenuEntry{"SubmitPuzzle", "Puzzle Jawaban", kTeal},
-    MenuEntry{"Counting", "Ayo Berhitung!", palette::red},
-    MenuEntry{"VideoPlayer", "Tonton Video", kPink},
-};
-
 // The area the buttons share, below the title (reference units, from the screen's centre).
 constexpr float kGridTop = 170;
 constexpr float kGridBottom = -440;
@@ -52,13 +34,31 @@ constexpr float kMaxButtonHeight = 180;
 // A short list reads best as one column of wide buttons, whose titles fit on one line.
 constexpr float kSingleColumnWidth = 1100;
 
+// The tile's picture sits on its left, the title beside it, so a child who cannot read yet still
+// knows which game a tile opens.
+void AddTilePicture(GameObject& tile, const GameEntry& game, Vec2 size) {
+    if (!game.picture) return;
+    engine::Ref<Sprite> sprite = game.picture();
+    if (!sprite) return;
+    const float side = size.y * 0.8f;
+    Image* picture = MakeImage(&tile, "Picture", Color::white(), {-size.x / 2 + size.y / 2, 0}, {side, side});
+    picture->SetSprite(sprite);
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    if (auto* caption = tile.GetComponentInChildren<TextLabel>()) {
+        RectTransform& t = caption->transform();
+        t.SetOffsetMin({size.y, 0});
+        t.SetOffsetMax({-size.y * 0.1f, 0});
+    }
+}
+
 int ColumnsFor(int count) {
     if (count <= 3) return 1;
     if (count <= 8) return 2;
     return 3;
 }
 
-void MakeGameButtons(GameObject* canvas, const std::vector<const MenuEntry*>& games) {
+void MakeGameButtons(GameObject* canvas, std::span<const GameEntry> games) {
     const int count = static_cast<int>(games.size());
     const int columns = ColumnsFor(count);
     const int rows = (count + columns - 1) / columns;
@@ -78,10 +78,11 @@ void MakeGameButtons(GameObject* canvas, const std::vector<const MenuEntry*>& ga
         const float rowWidth = width * static_cast<float>(inRow) + kGap * static_cast<float>(inRow - 1);
         const float x = -rowWidth / 2 + width / 2 + static_cast<float>(column) * (width + kGap);
         const float y = top - height / 2 - static_cast<float>(row) * (height + kGap);
-        const MenuEntry& game = *games[static_cast<std::size_t>(i)];
+        const GameEntry& game = games[static_cast<std::size_t>(i)];
         std::string scene(game.scene);
-        MakeButton(canvas, scene, game.title, {x, y}, {width, height}, game.color,
-                   [scene] { GoToScene(scene); }, fontSize);
+        Button* button = MakeButton(canvas, scene, game.title, {x, y}, {width, height}, game.color,
+                                    [scene] { GoToScene(scene); }, fontSize);
+        AddTilePicture(button->gameObject(), game, {width, height});
     }
 }
 
@@ -97,10 +98,8 @@ void MakeQuitButton(GameObject* canvas) {
 
 }  // namespace
 
-std::span<const MenuEntry> MenuEntries() { return kEntries; }
-
 void BuildMainMenuScene(Scene& /*scene*/) {
-    Canvas* canvas = MakeCanvas("MainMenu");
+    Canvas* canvas = MakeCanvas(std::string(kMainMenuScene));
     GameObject* root = &canvas->gameObject();
 
     MakePanel(root, "Background", palette::sky)->raycastTarget = false;
@@ -113,10 +112,7 @@ void BuildMainMenuScene(Scene& /*scene*/) {
     title->bold = true;
     MakeLabel(root, "Subtitle", "Ayo bermain sambil belajar!", 56, palette::ink, {0, 260}, {1400, 80});
 
-    std::vector<const MenuEntry*> games;
-    for (const MenuEntry& e : kEntries) {
-        if (SceneManager::IsRegistered(e.scene)) games.push_back(&e);
-    }
+    std::span<const GameEntry> games = Games();
     if (games.empty()) {
         MakeLabel(root, "ComingSoon", "Permainan segera hadir!", 64, palette::ink, {0, -100}, {1400, 120});
     } else {

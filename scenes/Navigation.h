@@ -2,15 +2,13 @@
 #include <string_view>
 
 #include "engine/Core/GameObject.h"
+#include "scenes/SceneNames.h"
 
 namespace engine {
 class Button;
 }
 
 namespace scenes {
-
-// The name of the menu every screen goes back to.
-inline constexpr std::string_view kMainMenuScene = "MainMenu";
 
 // Moves to a scene: through the persistent loader (with its loading screen) when there is one,
 // otherwise directly. An unknown scene is logged and nothing happens.

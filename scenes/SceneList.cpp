@@ -1,30 +1,28 @@
 #include "scenes/SceneList.h"
 
+#include <string>
+
 #include "engine/Platform/SceneManager.h"
 #include "scenes/BootScene.h"
 #include "scenes/DialogDemoScene.h"
-#include "scenes/FloodCleanupScene.h"
-#include "scenes/FloodMultiplayerScene.h"
+#include "scenes/Games.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/SiagaBagScene.h"
+#include "scenes/SceneNames.h"
 #include "scenes/TestScreenScene.h"
 
 namespace scenes {
 
 void RegisterScenes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // The registry is the engine's and starts empty in every fresh engine (a test's harness), so
+    // this asks it rather than keeping its own flag.
+    if (engine::SceneManager::IsRegistered(kBootScene)) return;
     // Build order: the first scene is where the program starts.
-    engine::SceneManager::Register(kBootScene, BuildBootScene);
-    engine::SceneManager::Register("MainMenu", BuildMainMenuScene);
-
-    engine::SceneManager::Register(kDialogDemoScene, BuildDialogDemoScene);
-    engine::SceneManager::Register(kFloodCleanupScene, BuildFloodCleanupScene);
-    engine::SceneManager::Register(kSiagaBagScene, BuildSiagaBagScene);
-    engine::SceneManager::Register(kFloodMultiplayerScene, BuildFloodMultiplayerScene);
+    engine::SceneManager::Register(std::string(kBootScene), BuildBootScene);
+    engine::SceneManager::Register(std::string(kMainMenuScene), BuildMainMenuScene);
+    for (const GameEntry& game : Games()) engine::SceneManager::Register(std::string(game.scene), game.build);
+    engine::SceneManager::Register(std::string(kDialogDemoScene), BuildDialogDemoScene);
     // Last: the renderer's test screen.
-    engine::SceneManager::Register(kTestScreenScene, BuildTestScreenScene);
+    engine::SceneManager::Register(std::string(kTestScreenScene), BuildTestScreenScene);
 }
 
 }  // namespace scenes

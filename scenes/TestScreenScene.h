@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/SceneNames.h"
 
 namespace engine {
 class Scene;
@@ -6,7 +7,6 @@ class Scene;
 
 namespace scenes {
 
-inline constexpr const char* kTestScreenScene = "TestScreen";
 
 // A screen that shows every kind of graphic the renderer draws: a tinted rotated picture, a mirrored
 // one, a sprite cut from a texture, a raw image with a uv rectangle, a custom mesh, a masked child, a

@@ -18,6 +18,7 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/TextLabel.h"
 #include "scenes/BootScene.h"
+#include "scenes/Games.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/Navigation.h"
 #include "scenes/Widgets.h"
@@ -56,9 +57,9 @@ GameObject* FindInActiveScene(std::string_view name) {
     return found;
 }
 
-std::vector<const scenes::MenuEntry*> RegisteredGames() {
-    std::vector<const scenes::MenuEntry*> out;
-    for (const scenes::MenuEntry& e : scenes::MenuEntries()) {
+std::vector<const scenes::GameEntry*> RegisteredGames() {
+    std::vector<const scenes::GameEntry*> out;
+    for (const scenes::GameEntry& e : scenes::Games()) {
         if (SceneManager::IsRegistered(e.scene)) out.push_back(&e);
     }
     return out;
@@ -146,8 +147,8 @@ TEST_F(BootAndMenuTest, MenuHasTheTitleAndOneButtonPerRegisteredGame) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<TextLabel>()->text(), "Pelomar");
 
-    std::vector<const scenes::MenuEntry*> games = RegisteredGames();
-    for (const scenes::MenuEntry* game : games) {
+    std::vector<const scenes::GameEntry*> games = RegisteredGames();
+    for (const scenes::GameEntry* game : games) {
         GameObject* o = FindInActiveScene(game->scene);
         ASSERT_NE(o, nullptr) << game->scene;
         ASSERT_NE(o->GetComponent<Button>(), nullptr) << game->scene;
@@ -157,11 +158,8 @@ TEST_F(BootAndMenuTest, MenuHasTheTitleAndOneButtonPerRegisteredGame) {
         // Large enough for a small finger.
         EXPECT_GE(o->transform().rect().height, 100.0f) << game->scene;
     }
-    for (const scenes::MenuEntry& e : scenes::MenuEntries()) {
-        if (!SceneManager::IsRegistered(e.scene)) {
-            EXPECT_EQ(FindInActiveScene(e.scene), nullptr) << e.scene;
-        }
-    }
+    // Every game of the table is registered, so the menu shows them all.
+    EXPECT_EQ(games.size(), scenes::Games().size());
     // Buttons never overlap.
     for (std::size_t i = 0; i < games.size(); ++i) {
         for (std::size_t j = i + 1; j < games.size(); ++j) {
@@ -175,7 +173,7 @@ TEST_F(BootAndMenuTest, MenuHasTheTitleAndOneButtonPerRegisteredGame) {
 }
 
 TEST_F(BootAndMenuTest, EveryMenuButtonReachesItsScreenThroughTheLoader) {
-    for (const scenes::MenuEntry* game : RegisteredGames()) {
+    for (const scenes::GameEntry* game : RegisteredGames()) {
         SCOPED_TRACE(std::string(game->scene));
         engine::testing::Harness fresh{1920, 1080};
         SceneManager::Register("MenuTest_BackOnly", BuildBackOnly);
@@ -208,7 +206,7 @@ TEST_F(BootAndMenuTest, KeluarEndsTheGame) {
 
 // Every game screen has a way back to the menu.
 TEST_F(BootAndMenuTest, EveryGameScreenHasAWayBack) {
-    for (const scenes::MenuEntry* game : RegisteredGames()) {
+    for (const scenes::GameEntry* game : RegisteredGames()) {
         SCOPED_TRACE(std::string(game->scene));
         engine::testing::Harness fresh{1920, 1080};
         ASSERT_TRUE(fresh.LoadScene(game->scene));

@@ -1,7 +1,7 @@
-#include "scenes/SiagaItemCard.h"
+#include "scenes/SiagaBag/SiagaItemCard.h"
 
 #include "engine/UI/TextLabel.h"
-#include "scenes/content/SiagaBagContent.h"
+#include "scenes/SiagaBag/SiagaBagContent.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"
 
 namespace scenes {

@@ -1,4 +1,4 @@
-#include "scenes/FloodItemLayout.h"
+#include "scenes/FloodCleanup/FloodItemLayout.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
@@ -7,9 +7,9 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
-#include "scenes/FloodItemFace.h"
+#include "scenes/FloodCleanup/FloodItemFace.h"
 #include "scenes/Widgets.h"
-#include "scenes/art/FloodPictures.h"
+#include "scenes/FloodCleanup/FloodPictures.h"
 
 namespace scenes {
 

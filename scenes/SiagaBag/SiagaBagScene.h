@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace engine {
 class Scene;
@@ -6,7 +7,7 @@ class Scene;
 
 namespace scenes {
 
-inline constexpr const char* kSiagaBagScene = "SiagaBag";
+inline constexpr std::string_view kSiagaBagScene = "SiagaBag";
 
 // The emergency bag game: item cards on a play field, the backpack beside it, Bima's and Tara's
 // remarks in a speech bubble, the packed count, the win dialogue and a panel to play again or go

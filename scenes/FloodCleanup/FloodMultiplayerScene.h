@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace engine {
 class Scene;
@@ -6,7 +7,7 @@ class Scene;
 
 namespace scenes {
 
-inline constexpr const char* kFloodMultiplayerScene = "FloodMultiplayer";
+inline constexpr std::string_view kFloodMultiplayerScene = "FloodMultiplayer";
 
 // The flood game for one to four children side by side: a screen to choose the number of players,
 // four masked player panels, each a whole flood play field with its own round, and a results screen

@@ -1,8 +1,8 @@
-#include "scenes/content/SiagaBagContent.h"
+#include "scenes/SiagaBag/SiagaBagContent.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Platform/AssetStore.h"
-#include "scenes/art/SiagaPictures.h"
+#include "scenes/SiagaBag/SiagaPictures.h"
 #include "scenes/content/ItemFiles.h"
 
 namespace scenes::content {

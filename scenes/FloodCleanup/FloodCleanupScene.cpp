@@ -1,4 +1,4 @@
-#include "scenes/FloodCleanupScene.h"
+#include "scenes/FloodCleanup/FloodCleanupScene.h"
 
 #include <memory>
 #include <string>
@@ -17,11 +17,11 @@
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
 #include "scenes/DialogUi.h"
-#include "scenes/FloodItemLayout.h"
+#include "scenes/FloodCleanup/FloodItemLayout.h"
 #include "scenes/Navigation.h"
 #include "scenes/Widgets.h"
 #include "scenes/content/DialogContent.h"
-#include "scenes/content/FloodContent.h"
+#include "scenes/FloodCleanup/FloodContent.h"
 
 namespace scenes {
 
@@ -113,7 +113,7 @@ ResultPanel MakeResultPanel(GameObject* root) {
 }  // namespace
 
 void BuildFloodCleanupScene(Scene& /*scene*/) {
-    Canvas* canvas = MakeCanvas(kFloodCleanupScene);
+    Canvas* canvas = MakeCanvas(std::string(kFloodCleanupScene));
     GameObject* root = &canvas->gameObject();
 
     NoHits(MakePanel(root, "Langit", palette::sky));

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/Math/Mathf.h"
-#include "tests/game/FloodFixture.h"
+#include "tests/game/FloodCleanup/FloodFixture.h"
 
 using namespace floodtest;
 

@@ -3,7 +3,7 @@
 #include "engine/Math/Mathf.h"
 #include "engine/Media/Sprite.h"
 #include "engine/Media/Texture2D.h"
-#include "tests/game/FloodFixture.h"
+#include "tests/game/FloodCleanup/FloodFixture.h"
 
 using namespace floodtest;
 

@@ -24,7 +24,7 @@
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
-#include "scenes/FloodMultiplayerScene.h"
+#include "scenes/FloodCleanup/FloodMultiplayerScene.h"
 
 namespace {
 

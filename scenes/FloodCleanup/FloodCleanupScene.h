@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace engine {
 class Scene;
@@ -6,7 +7,7 @@ class Scene;
 
 namespace scenes {
 
-inline constexpr const char* kFloodCleanupScene = "FloodCleanup";
+inline constexpr std::string_view kFloodCleanupScene = "FloodCleanup";
 
 // The flood clean-up game: rubbish and other things fall toward the flood water, the child taps
 // the rubbish into the bin before the water fills the screen; Bima and Tara remark in a speech

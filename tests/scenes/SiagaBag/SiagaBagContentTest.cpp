@@ -4,9 +4,9 @@
 #include "engine/Media/Sprite.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
-#include "scenes/SiagaBagScene.h"
-#include "scenes/content/SiagaBagContent.h"
-#include "tests/scenes/ItemFolderFixture.h"
+#include "scenes/SiagaBag/SiagaBagScene.h"
+#include "scenes/SiagaBag/SiagaBagContent.h"
+#include "tests/support/ItemFolderFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Scripts/Dialog/DialogCharacter.h"
 #include "Scripts/Dialog/DialogData.h"
 #include "Scripts/Dialog/DialogManager.h"
-#include "SiagaBagFixture.h"
+#include "tests/game/SiagaBag/SiagaBagFixture.h"
 
 using namespace siagabag_test;
 using Pelomar::Dialog::DialogCharacter;

@@ -15,7 +15,7 @@
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"
 #include "scenes/Navigation.h"
-#include "scenes/SiagaBagScene.h"
+#include "scenes/SiagaBag/SiagaBagScene.h"
 
 namespace {
 

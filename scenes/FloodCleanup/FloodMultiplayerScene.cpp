@@ -1,4 +1,4 @@
-#include "scenes/FloodMultiplayerScene.h"
+#include "scenes/FloodCleanup/FloodMultiplayerScene.h"
 
 #include <array>
 #include <string>
@@ -20,11 +20,11 @@
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
-#include "scenes/FloodItemLayout.h"
+#include "scenes/FloodCleanup/FloodItemLayout.h"
 #include "scenes/Navigation.h"
 #include "scenes/Widgets.h"
 #include "scenes/content/DialogContent.h"
-#include "scenes/content/FloodContent.h"
+#include "scenes/FloodCleanup/FloodContent.h"
 
 namespace scenes {
 
@@ -256,7 +256,7 @@ ResultsScreen MakeResultsScreen(GameObject* root, MultiplayerFloodManager* manag
 }  // namespace
 
 void BuildFloodMultiplayerScene(Scene& /*scene*/) {
-    Canvas* canvas = MakeCanvas(kFloodMultiplayerScene);
+    Canvas* canvas = MakeCanvas(std::string(kFloodMultiplayerScene));
     GameObject* root = &canvas->gameObject();
     MakePanel(root, "Latar", palette::ink)->raycastTarget = false;
 

@@ -1,7 +1,7 @@
-#include "scenes/FloodItemFace.h"
+#include "scenes/FloodCleanup/FloodItemFace.h"
 
 #include "engine/UI/TextLabel.h"
-#include "scenes/content/FloodContent.h"
+#include "scenes/FloodCleanup/FloodContent.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 
 namespace scenes {

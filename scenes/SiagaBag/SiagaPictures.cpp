@@ -1,4 +1,4 @@
-#include "scenes/art/SiagaPictures.h"
+#include "scenes/SiagaBag/SiagaPictures.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "scenes/SiagaBagScene.h"
+#include "scenes/SiagaBag/SiagaBagScene.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Prefab.h"
@@ -12,11 +12,11 @@
 #include "Scripts/Dialog/DialogData.h"
 #include "scenes/DialogUi.h"
 #include "scenes/Navigation.h"
-#include "scenes/SiagaItemCard.h"
+#include "scenes/SiagaBag/SiagaItemCard.h"
 #include "scenes/Widgets.h"
 #include "scenes/content/DialogContent.h"
-#include "scenes/content/SiagaBagContent.h"
-#include "scenes/art/SiagaPictures.h"
+#include "scenes/SiagaBag/SiagaBagContent.h"
+#include "scenes/SiagaBag/SiagaPictures.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"
 
@@ -77,7 +77,7 @@ GameObject* MakeWinPanel(GameObject* root) {
 }  // namespace
 
 void BuildSiagaBagScene(Scene& /*scene*/) {
-    Canvas* canvas = MakeCanvas(kSiagaBagScene);
+    Canvas* canvas = MakeCanvas(std::string(kSiagaBagScene));
     GameObject* root = &canvas->gameObject();
 
     MakePanel(root, "Langit", palette::sky)->raycastTarget = false;

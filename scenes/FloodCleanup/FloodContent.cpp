@@ -1,4 +1,4 @@
-#include "scenes/content/FloodContent.h"
+#include "scenes/FloodCleanup/FloodContent.h"
 
 #include "engine/Core/Engine.h"
 #include "engine/Platform/AssetStore.h"

@@ -10,7 +10,7 @@
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/RectTransform.h"
-#include "scenes/FloodCleanupScene.h"
+#include "scenes/FloodCleanup/FloodCleanupScene.h"
 
 using namespace engine;
 

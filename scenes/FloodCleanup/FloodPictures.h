@@ -10,5 +10,8 @@ namespace scenes::art {
 
 // A soft white disc behind each falling object's emoji, so that it stands out on sky and water.
 engine::Ref<engine::Sprite> FloodItemDiscSprite();
+// The menu tiles: a bottle over flood water beside the bin, and four children by the water.
+engine::Ref<engine::Sprite> FloodMenuPicture();
+engine::Ref<engine::Sprite> FloodTogetherMenuPicture();
 
 }  // namespace scenes::art

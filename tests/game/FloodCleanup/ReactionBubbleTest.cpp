@@ -1,6 +1,6 @@
 #include "engine/Media/Sprite.h"
 #include "engine/Media/Texture2D.h"
-#include "tests/game/FloodFixture.h"
+#include "tests/game/FloodCleanup/FloodFixture.h"
 
 using namespace floodtest;
 

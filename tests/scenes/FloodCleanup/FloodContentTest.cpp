@@ -4,9 +4,9 @@
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/RectTransform.h"
-#include "scenes/FloodCleanupScene.h"
-#include "scenes/content/FloodContent.h"
-#include "tests/scenes/ItemFolderFixture.h"
+#include "scenes/FloodCleanup/FloodCleanupScene.h"
+#include "scenes/FloodCleanup/FloodContent.h"
+#include "tests/support/ItemFolderFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Media/Sprite.h"
 #include "engine/Media/Texture2D.h"
-#include "SiagaBagFixture.h"
+#include "tests/game/SiagaBag/SiagaBagFixture.h"
 
 using namespace siagabag_test;
 
