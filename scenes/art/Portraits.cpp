@@ -73,12 +73,37 @@ void DrawTara(PicturePainter& p) {
     p.Paint(Circle(96, 96, 2.5f), Color::white());
 }
 
+// The disaster-response officer: a grown-up face under an orange safety helmet with a white badge,
+// and the collar of the orange uniform.
+void DrawPetugas(PicturePainter& p) {
+    const Color uniform{0.95f, 0.45f, 0.10f, 1};
+    const Color helmet{0.98f, 0.55f, 0.12f, 1};
+    const Color helmetShade{0.85f, 0.40f, 0.08f, 1};
+    const Color hair{0.14f, 0.10f, 0.08f, 1};
+    // The uniform's shoulders below the chin.
+    p.Paint(CircleAbove(64, -6, 46, -40), uniform);
+    p.Paint(PicturePainter::RoundBox({64, 10}, {9, 9}, 2, 45), Color::white());  // the open collar
+    p.Paint(Circle(22, 56, 8), hair);  // sideburns under the helmet
+    p.Paint(Circle(106, 56, 8), hair);
+    Face(p);
+    // A short moustache: a grown-up, friendly officer.
+    p.Paint(PicturePainter::Capsule({57, 45}, {71, 45}, 2.2f), hair);
+    // The helmet: a dome with a ridge and a brim all round.
+    p.Paint(CircleAbove(64, 70, 46, 72), helmet);
+    p.Paint(PicturePainter::RoundBox({64, 73}, {56, 5}, 4), helmetShade);
+    p.Paint(PicturePainter::RoundBox({64, 100}, {5, 16}, 4), helmetShade);
+    p.Paint(Circle(64, 92, 8), Color::white());
+    p.Paint(PicturePainter::RoundBox({64, 92}, {1.6f, 5}, 0.5f), uniform);  // a cross on the badge
+    p.Paint(PicturePainter::RoundBox({64, 92}, {5, 1.6f}, 0.5f), uniform);
+}
+
 }  // namespace
 
 engine::Ref<engine::Sprite> Portrait(std::string_view name) {
     void (*draw)(PicturePainter&) = nullptr;
     if (name == "bima") draw = DrawBima;
     if (name == "tara") draw = DrawTara;
+    if (name == "petugas") draw = DrawPetugas;
     if (!draw) {
         engine::Log::Error("[Portraits] No portrait is drawn for \"" + std::string(name) + "\".");
         return {};

@@ -10,8 +10,9 @@ class Sprite;
 // Pictures drawn by code, so the game ships no picture files.
 namespace scenes::art {
 
-// The dialogue portrait of a character: "bima" (a boy) or "tara" (a girl), a friendly face on a
-// transparent square. Drawn once per engine and shared. Unset, with a log line, for another name.
+// The dialogue portrait of a character: "bima" (a boy), "tara" (a girl) or "petugas" (the
+// disaster-response officer), a friendly face on a transparent square. Drawn once per engine and
+// shared. Unset, with a log line, for another name.
 engine::Ref<engine::Sprite> Portrait(std::string_view name);
 
 }  // namespace scenes::art

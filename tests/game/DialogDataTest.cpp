@@ -162,6 +162,22 @@ TEST_F(DialogDataTest, CharactersHaveTheirDrawnPortraits) {
     EXPECT_EQ(corner->a, 0);
 }
 
+TEST_F(DialogDataTest, TheOfficerHasHisOwnPortraitUnderAnOrangeHelmet) {
+    auto petugas = scenes::content::FindDialogCharacter("Petugas");
+    ASSERT_TRUE(petugas);
+    ASSERT_TRUE(petugas->portrait && petugas->portrait->texture);
+    EXPECT_NE(petugas->portrait, scenes::content::FindDialogCharacter("Bima")->portrait);
+    auto face = petugas->portrait->texture->GetPixel32(64, 58);
+    auto helmet = petugas->portrait->texture->GetPixel32(40, 100);
+    auto corner = petugas->portrait->texture->GetPixel32(0, 127);
+    ASSERT_TRUE(face && helmet && corner);
+    EXPECT_EQ(face->a, 255);
+    EXPECT_GT(helmet->r, 200);
+    EXPECT_LT(helmet->b, 80);
+    EXPECT_EQ(corner->a, 0);
+    EXPECT_TRUE(h.log().empty()) << h.log().front().text;
+}
+
 TEST_F(DialogDataTest, MissingDialogueIsReported) {
     EXPECT_FALSE(scenes::content::LoadDialog("no_such_dialog"));
     ASSERT_EQ(h.log().size(), 1u);

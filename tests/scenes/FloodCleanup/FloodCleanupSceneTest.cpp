@@ -2,6 +2,7 @@
 // as it comes down, the round's end with its dialogue, the result panel, replay and the way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/TextLabel.h"
+#include "scenes/content/DialogContent.h"
 
 namespace {
 
@@ -110,7 +112,14 @@ TEST_F(FloodCleanupSceneTest, ScreenOpensWithEveryPartInPlace) {
     EXPECT_FLOAT_EQ(game->FloodWaterUI()->fillLevel, 1);
     EXPECT_FALSE(game->FloodWaterUI()->raycastTarget);
     EXPECT_TRUE(game->IsPlaying());
-    EXPECT_EQ(game->reactionCharacters.size(), 2u);
+    // The remarks' speakers come from the dialogue characters: both children among them.
+    for (const char* child : {"Bima", "Tara"}) {
+        auto ch = scenes::content::FindDialogCharacter(child);
+        ASSERT_TRUE(ch) << child;
+        EXPECT_NE(std::find(game->reactionCharacters.begin(), game->reactionCharacters.end(), ch),
+                  game->reactionCharacters.end())
+            << child;
+    }
     ASSERT_TRUE(game->endDialogManager);
     EXPECT_FALSE(game->endDialogManager->playOnStart);
     EXPECT_TRUE(game->winDialog);
