@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Backends/Sdl/SdlApp.h"
+#include "engine/Backends/Sdl/SdlImageCodec.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Media/AudioMixer.h"
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
     engine::AudioMixer::Install();
     engine::Application::Install();
     if (!o.dataDir.empty()) engine::Prefs::UseDataDirectory(o.dataDir);
-    if (!o.headless) engine::Application::SetUrlOpener(engine::Application::OpenWithSystem);
+    if (!o.headless) engine::Application::SetUrlOpener(engine::OpenUrlWithSystem);
 
     engine::SdlAppOptions windowOptions;
     windowOptions.headless = o.headless;

@@ -8,10 +8,11 @@
 
 #include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefab.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
@@ -41,7 +42,7 @@ fc::FallingItemData* FirstKind(const fc::FloodCleanupController& game, bool tras
     return nullptr;
 }
 
-Round Open(engine::testing::Harness& h, int columns, int passes) {
+Round Open(pelomar::testing::GameHarness& h, int columns, int passes) {
     h.Seed(1);
     h.LoadScene(scenes::kFloodCleanupScene);
     h.Step(kDt);
@@ -88,7 +89,7 @@ void Lift(Round& r) {
 }
 
 void RunRound(benchmark::State& state, int columns, int passes) {
-    engine::testing::Harness h(1920, 1080);
+    pelomar::testing::GameHarness h(1920, 1080);
     Round r = Open(h, columns, passes);
     Lift(r);
     for (int i = 0; i < 10; ++i) h.Step(kDt);
@@ -125,7 +126,7 @@ BENCHMARK(BM_FloodRoundFrameHeavyWater)->Unit(benchmark::kMicrosecond);
 
 // The water alone: one spring step and one mesh rebuild per frame.
 void BM_FloodWaterFrame(benchmark::State& state) {
-    engine::testing::Harness h(1920, 1080);
+    pelomar::testing::GameHarness h(1920, 1080);
     GameObject* go = GameObject::Create("Water", &h.canvas()->gameObject());
     go->transform().Stretch();
     auto* water = go->AddComponent<fc::UIWaterSurface>();

@@ -7,9 +7,10 @@
 
 #include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
@@ -36,7 +37,7 @@ std::vector<FallingItem*> ItemsOf(FloodCleanupController& c) {
 }
 
 // Spawns `count` (2 or more) more objects in every field, one per frame, at speeds in `speed`.
-void SpawnInEveryField(engine::testing::Harness& h, MultiplayerFloodManager& m, int count, Vec2 speed) {
+void SpawnInEveryField(pelomar::testing::GameHarness& h, MultiplayerFloodManager& m, int count, Vec2 speed) {
     for (auto& c : m.pemain) {
         c->fallSpeedRange = speed;
         c->spawnInterval = 0.001f;  // one spawn every frame
@@ -48,7 +49,7 @@ void SpawnInEveryField(engine::testing::Harness& h, MultiplayerFloodManager& m, 
 }
 
 // Four rounds without an end: untimed, and missed rubbish does not raise the flood.
-void OpenFourPlayers(engine::testing::Harness& h) {
+void OpenFourPlayers(pelomar::testing::GameHarness& h) {
     h.Seed(3);
     h.LoadScene(scenes::kFloodMultiplayerScene);
     h.Step(kDt);
@@ -80,7 +81,7 @@ void OpenFourPlayers(engine::testing::Harness& h) {
 }
 
 void BM_FloodSplitFourPlayersFullLoad(benchmark::State& state) {
-    engine::testing::Harness h(1920, 1080);
+    pelomar::testing::GameHarness h(1920, 1080);
     OpenFourPlayers(h);
     auto* m = GameObject::FindObjectOfType<MultiplayerFloodManager>();
     int floating = 0;

@@ -11,13 +11,14 @@
 
 #include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "scenes/TestScreenScene.h"
 
 namespace {
 
 void BM_DrawTestScreen(benchmark::State& state) {
-    engine::testing::Harness h(1280, 720);
+    pelomar::testing::GameHarness h(1280, 720);
     engine::SdlApp app;
     engine::SdlAppOptions o;
     o.headless = true;
@@ -34,7 +35,7 @@ BENCHMARK(BM_DrawTestScreen)->Unit(benchmark::kMillisecond);
 // Open the window, build the screen, draw and present its first frame.
 void BM_StartupInProcess(benchmark::State& state) {
     for (auto _ : state) {
-        engine::testing::Harness h(1280, 720);
+        pelomar::testing::GameHarness h(1280, 720);
         auto t0 = std::chrono::steady_clock::now();
         engine::SdlApp app;
         engine::SdlAppOptions o;

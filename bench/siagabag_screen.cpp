@@ -5,6 +5,7 @@
 
 #include "bench/BenchSupport.h"
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Core/GameObject.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"
@@ -18,13 +19,13 @@ using Pelomar::MiniGames::SiagaBag::SiagaBagItem;
 
 constexpr double kDt = 1.0 / 60;
 
-void Open(engine::testing::Harness& h) {
+void Open(pelomar::testing::GameHarness& h) {
     h.LoadScene(scenes::kSiagaBagScene);
     for (int i = 0; i < 3; ++i) h.Step(kDt);
 }
 
 void BM_SiagaBagSteadyFrame(benchmark::State& state) {
-    engine::testing::Harness h(1920, 1080);
+    pelomar::testing::GameHarness h(1920, 1080);
     Open(h);
     for (int i = 0; i < 10; ++i) h.Step(kDt);
     bench::MeasureFrames(state, [&] { h.Step(kDt); });
@@ -32,7 +33,7 @@ void BM_SiagaBagSteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_SiagaBagSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_SiagaBagEveryFlightAtOnce(benchmark::State& state) {
-    engine::testing::Harness h(1920, 1080);
+    pelomar::testing::GameHarness h(1920, 1080);
     // The frames in the air: after the taps' frame (the new texts are laid out once) and before the
     // landings (each item joins the bag once).
     constexpr int kFlightFrames = 21;

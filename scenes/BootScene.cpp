@@ -4,7 +4,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "scenes/Navigation.h"
 #include "scenes/Widgets.h"

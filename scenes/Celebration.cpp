@@ -9,7 +9,7 @@
 #include "engine/Media/AudioSource.h"
 #include "engine/Media/Sprite.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "scenes/Widgets.h"
 #include "scenes/art/CachedPicture.h"
 #include "scenes/art/Sounds.h"

@@ -11,7 +11,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/Media/Sprite.h"
 #include "scenes/Games.h"
 #include "scenes/Navigation.h"

@@ -6,7 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {

@@ -7,7 +7,7 @@
 #include "engine/Media/Sprite.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "scenes/Widgets.h"
 #include "scenes/art/CachedPicture.h"

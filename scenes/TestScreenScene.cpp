@@ -14,7 +14,7 @@
 #include "engine/UI/MeshGraphic.h"
 #include "engine/UI/RawImage.h"
 #include "engine/UI/RectMask.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {

@@ -5,7 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/IkutiPetugasManager.h"
 
 void FootprintStep::Awake() { AmbilGambarDanSkala(); }

@@ -9,7 +9,7 @@
 #include "engine/Math/Rect.h"
 #include "engine/UI/Camera.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/RectTransformUtility.h"
 #include "Scripts/UI Maze/MazeCollision.h"
 #include "Scripts/UI Maze/MazeGameManager.h"

@@ -7,7 +7,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Statics.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/UI Maze/MazeDrawer.h"
 
 engine::Ref<MazeGameManager> MazeGameManager::Instance;

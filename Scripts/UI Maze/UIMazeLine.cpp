@@ -5,7 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Mathf.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 void UIMazeLine::Clear() {
     points.clear();

@@ -8,7 +8,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/Statics.h"
 #include "engine/Core/Time.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

@@ -1,43 +1,36 @@
 #include "engine/Media/Texture2D.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Media/ImageCodec.h"
 
 namespace engine {
 
 namespace {
 bool ValidSize(int w, int h) { return w >= 0 && h >= 0 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize; }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+constexpr const char* kNoCodec = "no picture decoder is installed (the program's backend provides one)";
 
-// Converts a decoded surface into bottom-up RGBA pixels.
-bool SurfaceToPixels(SDL_Surface* decoded, int& w, int& h, std::vector<Color32>& out) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return false;
-    if (!ValidSize(rgba->w, rgba->h)) return false;
-    w = rgba->w;
-    h = rgba->h;
-    out.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), Color32{});
-    if (SDL_LockSurface(rgba.get()) != 0) return false;
-    const auto* base = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < h; ++y) {
-        // The file's first row is the top one; ours is the bottom one.
-        const std::uint8_t* src = base + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(rgba->pitch);
-        Color32* dst = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w; ++x) dst[x] = {src[4 * x], src[4 * x + 1], src[4 * x + 2], src[4 * x + 3]};
+// Decodes through the installed codec; false with `error` set when there is none or it fails.
+bool Decode(std::span<const std::uint8_t> bytes, DecodedImage& out, std::string& error) {
+    const ImageCodec& codec = GetImageCodec();
+    if (!codec.decode) {
+        error = kNoCodec;
+        return false;
     }
-    SDL_UnlockSurface(rgba.get());
+    if (!codec.decode(bytes, out, error)) return false;
+    if (!ValidSize(out.width, out.height) ||
+        out.pixels.size() != static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height)) {
+        error = "the picture's size is not allowed";
+        return false;
+    }
     return true;
 }
 }  // namespace
@@ -62,89 +55,51 @@ void Texture2D::Reinitialize(int width, int height) {
 }
 
 Texture2D* Texture2D::LoadFromFile(const std::filesystem::path& file) {
-    SurfacePtr decoded(IMG_Load(file.string().c_str()));
-    int w = 0, h = 0;
-    std::vector<Color32> pixels;
-    if (!decoded || !SurfaceToPixels(decoded.get(), w, h, pixels)) {
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) {
-            Log::Error("Picture file '" + file.string() + "' not found.");
-        } else {
-            Log::Error("Picture file '" + file.string() + "' could not be read: " + IMG_GetError());
-        }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("Picture file '" + file.string() + "' not found.");
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    DecodedImage image;
+    std::string error;
+    if (!Decode(bytes, image, error)) {
+        Log::Error("Picture file '" + file.string() + "' could not be read: " + error);
         return nullptr;
     }
     Texture2D* t = Create(0, 0, file.stem().string());
-    t->width_ = w;
-    t->height_ = h;
-    t->pixels_ = std::move(pixels);
-    t->sizeChanged_ = true;
-    t->MarkRows(0, h - 1);
-    t->Apply();
+    t->TakePixels(std::move(image));
     return t;
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
-    if (encoded.empty() || encoded.size() > static_cast<std::size_t>(INT32_MAX)) {
+    DecodedImage image;
+    std::string error;
+    if (encoded.empty() || !Decode(encoded, image, error)) {
         Log::Error("Texture '" + name + "': the picture data could not be read.");
         return false;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    if (!rw) return false;
-    SurfacePtr decoded(IMG_Load_RW(rw, 1));
-    int w = 0, h = 0;
-    std::vector<Color32> pixels;
-    if (!decoded || !SurfaceToPixels(decoded.get(), w, h, pixels)) {
-        Log::Error("Texture '" + name + "': the picture data could not be read.");
-        return false;
-    }
-    width_ = w;
-    height_ = h;
-    pixels_ = std::move(pixels);
-    sizeChanged_ = true;
-    MarkRows(0, h - 1);
-    Apply();
+    TakePixels(std::move(image));
     return true;
 }
 
+void Texture2D::TakePixels(DecodedImage&& image) {
+    width_ = image.width;
+    height_ = image.height;
+    pixels_ = std::move(image.pixels);
+    sizeChanged_ = true;
+    MarkRows(0, height_ - 1);
+    Apply();
+}
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<std::uint8_t> bytes;
-    if (width_ == 0 || height_ == 0) return bytes;
-    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!s) return bytes;
-    SDL_LockSurface(s.get());
-    auto* base = static_cast<std::uint8_t*>(s->pixels);
-    for (int y = 0; y < height_; ++y) {
-        std::uint8_t* dst = base + static_cast<std::size_t>(height_ - 1 - y) * static_cast<std::size_t>(s->pitch);
-        const Color32* src = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        for (int x = 0; x < width_; ++x) {
-            dst[4 * x] = src[x].r;
-            dst[4 * x + 1] = src[x].g;
-            dst[4 * x + 2] = src[x].b;
-            dst[4 * x + 3] = src[x].a;
-        }
+    if (width_ == 0 || height_ == 0) return {};
+    const ImageCodec& codec = GetImageCodec();
+    if (!codec.encodePng) {
+        Log::Error("Texture '" + name + "' cannot be saved as a picture: " + kNoCodec + ".");
+        return {};
     }
-    SDL_UnlockSurface(s.get());
-    // Grow a memory buffer through a small write-only stream.
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return bytes;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t num) -> size_t {
-        auto* out = static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
-        const auto* b = static_cast<const std::uint8_t*>(p);
-        out->insert(out->end(), b, b + size * num);
-        return num;
-    };
-    rw->close = [](SDL_RWops* ctx) -> int {
-        SDL_FreeRW(ctx);
-        return 0;
-    };
-    if (IMG_SavePNG_RW(s.get(), rw, 1) != 0) bytes.clear();
-    return bytes;
+    return codec.encodePng(width_, height_, pixels_);
 }
 
 bool Texture2D::CheckReadable(const char* what) const {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct DecodedImage;
+
 // How coordinates outside the texture are brought back inside it.
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 // How a renderer samples the texture when it is drawn scaled.
@@ -88,6 +90,8 @@ private:
     int WrapX(int x) const;
     int WrapY(int y) const;
     void MarkRows(int first, int last);
+    // A decoded picture becomes the texture's whole content.
+    void TakePixels(DecodedImage&& image);
     static int WrapIndex(int i, int size, TextureWrapMode mode);
 
     int width_ = 0, height_ = 0;

@@ -1,6 +1,5 @@
 #include "engine/Platform/Application.h"
 
-#include <SDL.h>
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
@@ -76,15 +75,16 @@ bool Application::OpenURL(std::string_view url) {
     }
     std::string address(url);
     S().opened.push_back(address);
-    if (!Opener()) return true;
+    if (!Opener()) {
+        Log::Warning("No web browser can be opened here; address '" + address + "' was not opened.");
+        return false;
+    }
     bool ok = Opener()(address);
     if (!ok) Log::Warning("The system could not open address '" + address + "'.");
     return ok;
 }
 
 void Application::SetUrlOpener(UrlOpener opener) { Opener() = std::move(opener); }
-
-bool Application::OpenWithSystem(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 const std::vector<std::string>& Application::openedUrls() { return S().opened; }
 

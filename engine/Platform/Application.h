@@ -21,11 +21,10 @@ public:
     static bool OpenURL(std::string_view url);
     static bool IsOpenableUrl(std::string_view url);
 
-    // The backend's opener. Without one (headless) the address is only recorded and counts as taken.
+    // The backend's opener (the SDL backend's `OpenUrlWithSystem`; the headless harness takes every
+    // address). Without one the address is recorded, not opened, and a warning says so.
     using UrlOpener = std::function<bool(const std::string& url)>;
     static void SetUrlOpener(UrlOpener opener);
-    // The system's opener (SDL_OpenURL, which starts the desktop's opener program by exec).
-    static bool OpenWithSystem(const std::string& url);
     // Every address handed over, in order.
     static const std::vector<std::string>& openedUrls();
 

@@ -5,6 +5,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Statics.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ std::map<std::string, std::vector<float>, std::less<>>& Curves() {
     return c;
 }
 bool g_installed = false;
+// The list of scenes is the program's to fill (the game registers its screens at start), so a
+// fresh engine, a test's, starts with none.
+ENGINE_STATIC_RESET([] { Registry().clear(); });
 }  // namespace
 
 void SceneManager::Register(std::string name, Builder build) {

@@ -12,7 +12,7 @@
 #include "engine/UI/Graphic.h"
 #include "engine/UI/PointerHandlers.h"
 #include "engine/UI/RectMask.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/UiTree.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/Media/Sprite.h"
 #include "engine/Media/Texture2D.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

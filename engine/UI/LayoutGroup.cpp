@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/UI/RawImage.h"
 
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine::RectTransformUtility {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Math/Mathf.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/RectTransformUtility.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/LayoutGroup.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/UiTree.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Prefab.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 #include "scenes/FloodCleanup/FloodItemFace.h"

@@ -14,7 +14,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectMask.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItemData.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"

@@ -8,7 +8,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Prefab.h"
 #include "engine/Core/Time.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 using namespace engine;
 

@@ -6,7 +6,7 @@
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Time.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 using namespace engine;
 

@@ -17,7 +17,7 @@
 #include "engine/Core/Statics.h"
 #include "engine/Core/Time.h"
 #include "engine/Platform/SceneManager.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 using namespace engine;
 

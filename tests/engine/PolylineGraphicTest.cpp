@@ -10,7 +10,7 @@
 #include "engine/Math/Spline.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/PolylineGraphic.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 using namespace engine;
 

@@ -45,13 +45,14 @@ void Traced(const std::string& sceneTag) {
 void RegisterTestScenes() {
     SceneManager::Register("SceneTest.A", [](Scene&) { Traced("A"); });
     SceneManager::Register("SceneTest.B", [](Scene&) { Traced("B"); });
-    SceneManager::Register("2", [](Scene&) { Traced("Two"); });
     SceneManager::Register("SceneTest.Keeper", [](Scene&) {
         auto* keeper = GameObject::Create("Keeper");
         keeper->AddComponent<Counter>();
         DontDestroyOnLoad(keeper);
         Traced("K");
     });
+    // Fourth in build order, so that the name "2" and build index 2 are different scenes.
+    SceneManager::Register("2", [](Scene&) { Traced("Two"); });
 }
 
 class SceneTest : public ::testing::Test {

@@ -8,7 +8,7 @@
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 
 using namespace engine;

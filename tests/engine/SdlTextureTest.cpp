@@ -11,7 +11,7 @@
 #include "engine/Media/Texture2D.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RawImage.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 using namespace engine;
 

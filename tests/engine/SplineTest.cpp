@@ -5,8 +5,8 @@
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Spline.h"
-#include "engine/Media/SplineContainer.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/SplineContainer.h"
+#include "engine/Core/RectTransform.h"
 
 using namespace engine;
 

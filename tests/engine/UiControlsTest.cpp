@@ -14,7 +14,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/MeshGraphic.h"
 #include "engine/UI/RawImage.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Slider.h"
 
 using namespace engine;

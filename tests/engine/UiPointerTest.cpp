@@ -15,7 +15,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/PointerHandlers.h"
 #include "engine/UI/RectMask.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/RectTransformUtility.h"
 #include "engine/Core/Engine.h"
 

@@ -151,6 +151,7 @@ TEST_F(LoadingScreenManagerTest, MinimumTimeOfZeroOrLessIsAlreadyPassed) {
     for (float minimum : {0.0f, -1.0f}) {
         SCOPED_TRACE(minimum);
         engine::testing::Harness fresh{1920, 1080};
+        RegisterTestScenes();
         LoadingScreenManager* loader = OpenHome();
         loader->minimumLoadingTime = minimum;
         loader->LoadSceneByName("LoaderTest_Target");
@@ -313,6 +314,7 @@ TEST_F(LoadingScreenManagerTest, LoadOnStart) {
     }
     {
         engine::testing::Harness fresh{1920, 1080};
+        RegisterTestScenes();
         g_home.loadOnStart = true;
         g_home.sceneToLoadOnStart.clear();
         LoadingScreenManager* loader = OpenHome();

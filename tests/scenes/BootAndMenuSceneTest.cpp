@@ -7,6 +7,7 @@
 
 #include "Scripts/UI/LoadingScreenManager.h"
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
@@ -14,7 +15,7 @@
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/TextLabel.h"
 #include "scenes/BootScene.h"
@@ -104,7 +105,7 @@ protected:
         h.Step(kDt);
     }
 
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
 };
 
 TEST_F(BootAndMenuTest, BootIsTheFirstSceneAndTheMenuTheSecond) {
@@ -175,7 +176,7 @@ TEST_F(BootAndMenuTest, MenuHasTheTitleAndOneButtonPerRegisteredGame) {
 TEST_F(BootAndMenuTest, EveryMenuButtonReachesItsScreenThroughTheLoader) {
     for (const scenes::GameEntry* game : RegisteredGames()) {
         SCOPED_TRACE(std::string(game->scene));
-        engine::testing::Harness fresh{1920, 1080};
+        pelomar::testing::GameHarness fresh{1920, 1080};
         SceneManager::Register("MenuTest_BackOnly", BuildBackOnly);
         ASSERT_TRUE(fresh.LoadScene("Boot"));
         ASSERT_TRUE(RunUntilScene("MainMenu", 4.0));
@@ -208,7 +209,7 @@ TEST_F(BootAndMenuTest, KeluarEndsTheGame) {
 TEST_F(BootAndMenuTest, EveryGameScreenHasAWayBack) {
     for (const scenes::GameEntry* game : RegisteredGames()) {
         SCOPED_TRACE(std::string(game->scene));
-        engine::testing::Harness fresh{1920, 1080};
+        pelomar::testing::GameHarness fresh{1920, 1080};
         ASSERT_TRUE(fresh.LoadScene(game->scene));
         fresh.Step(kDt);
         GameObject* back = FindInActiveScene("Kembali");

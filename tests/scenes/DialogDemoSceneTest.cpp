@@ -2,6 +2,7 @@
 
 #include "Scripts/Dialog/DialogManager.h"
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/TextLabel.h"
@@ -16,7 +17,7 @@ constexpr double kDt = 1.0 / 64;
 
 class DialogDemoSceneTest : public ::testing::Test {
 protected:
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
     GameObject* panel = nullptr;
     GameObject* jeda = nullptr;
     engine::TextLabel* name = nullptr;

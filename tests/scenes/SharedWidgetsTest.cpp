@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "scenes/Celebration.h"
 #include "scenes/SpokenHint.h"
@@ -32,7 +33,7 @@ engine::Vec2 CentreOf(const GameObject& o) {
 }
 
 TEST(SpokenHint, SpeaksItsLineWhenTheScreenOpensAndAgainAtTheSpeaker) {
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
     GameObject* root = &scenes::MakeCanvas("Canvas")->gameObject();
     scenes::SpokenHint hint = scenes::MakeSpokenHint(root, "flood_win", {0, 300}, {1400, 120});
     h.Step(kDt);
@@ -47,7 +48,7 @@ TEST(SpokenHint, SpeaksItsLineWhenTheScreenOpensAndAgainAtTheSpeaker) {
 }
 
 TEST(SpokenHint, AMissingDialogueLeavesAnEmptyHintAndASilentSpeaker) {
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
     GameObject* root = &scenes::MakeCanvas("Canvas")->gameObject();
     scenes::SpokenHint hint = scenes::MakeSpokenHint(root, "no_such_hint", {0, 300}, {1400, 120});
     h.Step(kDt);
@@ -59,7 +60,7 @@ TEST(SpokenHint, AMissingDialogueLeavesAnEmptyHintAndASilentSpeaker) {
 }
 
 TEST(Celebration, CheersLetsTapsThroughAndRemovesItself) {
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
     GameObject* root = &scenes::MakeCanvas("Canvas")->gameObject();
     int clicks = 0;
     engine::Button* under = scenes::MakeButton(root, "Replay", "Main lagi", {0, 0}, {400, 160}, scenes::palette::green,

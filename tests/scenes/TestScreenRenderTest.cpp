@@ -7,10 +7,11 @@
 #include <string>
 
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Backends/Sdl/FontLibrary.h"
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Core/GameObject.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "scenes/TestScreenScene.h"
 
@@ -110,7 +111,7 @@ protected:
 
     static bool Ink(Color32 c) { return c.r < 120 && c.g < 120 && c.b < 140; }
 
-    engine::testing::Harness h{kW, kH};
+    pelomar::testing::GameHarness h{kW, kH};
     SdlApp app;
     Screenshot shot;
 };

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Platform/AssetStore.h"
 
 // A test whose asset folder is its own temporary one, holding one game's item folder (empty until
@@ -20,7 +20,7 @@ protected:
     explicit ItemFolderFixture(std::string folder) : folder_(std::move(folder)) {}
 
     const std::string folder_;
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("pelomar-" + folder_ + "-" + std::to_string(::getpid()));
 

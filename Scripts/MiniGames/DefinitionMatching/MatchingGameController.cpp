@@ -8,7 +8,7 @@
 #include "engine/Media/AudioClip.h"
 #include "engine/Media/AudioSource.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/Events/GameEventManager.h"
 #include "Scripts/MiniGames/DefinitionMatching/UIDefinitionNode.h"
 #include "Scripts/MiniGames/DefinitionMatching/UILineConnection.h"

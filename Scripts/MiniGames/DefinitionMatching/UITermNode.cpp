@@ -6,7 +6,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Camera.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/RectTransformUtility.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/DefinitionMatching/MatchingGameController.h"

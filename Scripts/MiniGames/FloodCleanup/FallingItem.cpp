@@ -8,7 +8,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Math/Mathf.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
 

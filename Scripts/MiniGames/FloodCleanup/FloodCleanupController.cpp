@@ -11,7 +11,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Math/Mathf.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/Dialog/DialogCharacter.h"

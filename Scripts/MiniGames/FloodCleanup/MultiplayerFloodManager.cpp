@@ -5,7 +5,7 @@
 
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "engine/Core/GameObject.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 
 namespace Pelomar::MiniGames::FloodCleanup {

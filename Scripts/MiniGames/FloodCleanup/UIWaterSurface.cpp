@@ -6,7 +6,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Math/Mathf.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 #include "engine/Media/Sprite.h"
 #include "engine/Platform/Application.h"

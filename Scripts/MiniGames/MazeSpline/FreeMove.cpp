@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Platform/Input.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/MazeSpline/VirtualJoystick.h"
 
 namespace Pelomar::MiniGames::MazeSpline::FreeMove {

@@ -1,7 +1,7 @@
 #include "Scripts/MiniGames/MazeSpline/JoystickMover.h"
 
 #include "engine/Core/Time.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/MazeSpline/FreeMove.h"
 #include "Scripts/MiniGames/MazeSpline/VirtualJoystick.h"
 

@@ -5,7 +5,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/Dialog/DialogData.h"
 #include "Scripts/Dialog/DialogManager.h"
 #include "Scripts/Events/GameEventManager.h"

@@ -5,7 +5,7 @@
 #include "engine/UI/Camera.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/PointerEventData.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/RectTransformUtility.h"
 
 namespace Pelomar::MiniGames::MazeSpline {

@@ -8,7 +8,7 @@
 #include "engine/Core/Prefab.h"
 #include "engine/Math/Mathf.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/Dialog/DialogCharacter.h"
 #include "Scripts/Dialog/DialogData.h"

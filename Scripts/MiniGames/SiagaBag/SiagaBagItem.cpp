@@ -7,7 +7,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Math/Mathf.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 
 namespace Pelomar::MiniGames::SiagaBag {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/Backends/Sdl/SdlImageCodec.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
@@ -10,12 +11,10 @@
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/UiSystem.h"
-#include "scenes/SceneList.h"
 
 namespace engine::testing {
 
 Harness::Harness(int width, int height) : width_(width), height_(height) {
-    scenes::RegisterScenes();
     SceneManager::Install();
     InstallUi();
     AudioMixer::Install();
@@ -24,6 +23,9 @@ Harness::Harness(int width, int height) : width_(width), height_(height) {
     Canvas::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     // Settings live in memory and audio is recorded, so tests read both and touch no user file.
     Prefs::UseMemoryStore();
+    // Pictures decode as in the program; web addresses are recorded and count as opened.
+    InstallSdlImageCodec();
+    Application::SetUrlOpener([](const std::string&) { return true; });
     AudioMixer::Get().SetRecording(true);
     // Standard error stays quiet unless asked for, so a failing test shows its own output.
     Log::SetStderrEnabled(std::getenv("PELOMAR_TEST_LOG") != nullptr);

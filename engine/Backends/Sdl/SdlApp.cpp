@@ -1,4 +1,5 @@
 #include "engine/Backends/Sdl/SdlApp.h"
+#include "engine/Backends/Sdl/SdlImageCodec.h"
 
 #include <SDL.h>
 
@@ -235,6 +236,7 @@ SdlApp::SdlApp() : impl_(std::make_unique<Impl>()) {
 SdlApp::~SdlApp() { Close(); }
 
 bool SdlApp::Open(const SdlAppOptions& options) {
+    InstallSdlImageCodec();
     if (g_current && g_current != impl_.get()) {
         Log::Error("Only one window can be open at a time");
         return false;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/Backends/Sdl/GeometryPainter.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 

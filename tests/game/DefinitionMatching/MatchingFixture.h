@@ -17,7 +17,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/LayoutGroup.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/DefinitionMatching/MatchItemData.h"
 #include "Scripts/MiniGames/DefinitionMatching/MatchingGameController.h"

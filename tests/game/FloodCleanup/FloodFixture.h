@@ -23,7 +23,7 @@
 #include "engine/Core/Time.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/TextLabel.h"
 #include "scenes/DialogUi.h"

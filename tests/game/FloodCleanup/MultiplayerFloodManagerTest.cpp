@@ -15,7 +15,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectMask.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/Events/GameEventManager.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"

@@ -9,7 +9,7 @@
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Canvas.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 using Pelomar::MiniGames::FloodCleanup::UIWaterSurface;
 using engine::Vec2;

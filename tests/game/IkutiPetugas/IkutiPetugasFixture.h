@@ -13,7 +13,7 @@
 #include "engine/Media/AudioSource.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/Dialog/DialogData.h"
 #include "Scripts/Dialog/DialogLine.h"

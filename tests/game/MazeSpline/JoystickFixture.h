@@ -4,7 +4,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/MazeSpline/VirtualJoystick.h"
 
 namespace mazespline_test {

@@ -13,7 +13,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/PointerEventData.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"

@@ -17,7 +17,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/UI Maze/MazeCollision.h"
 #include "Scripts/UI Maze/MazeDrawer.h"
 #include "Scripts/UI Maze/MazeGameManager.h"

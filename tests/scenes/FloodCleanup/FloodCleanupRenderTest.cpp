@@ -7,9 +7,10 @@
 
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Core/GameObject.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "scenes/FloodCleanup/FloodCleanupScene.h"
 
 using namespace engine;
@@ -50,7 +51,7 @@ protected:
         return y;
     }
 
-    engine::testing::Harness h{kW, kH};
+    pelomar::testing::GameHarness h{kW, kH};
     SdlApp app;
     Screenshot shot;
     Pelomar::MiniGames::FloodCleanup::FloodCleanupController* game = nullptr;

@@ -12,10 +12,11 @@
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "scenes/content/DialogContent.h"
 
@@ -29,7 +30,7 @@ constexpr double kDt = 1.0 / 64;
 
 class FloodCleanupSceneTest : public ::testing::Test {
 protected:
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
     fc::FloodCleanupController* game = nullptr;
     std::vector<std::string> bus;
     int busKey = 0;

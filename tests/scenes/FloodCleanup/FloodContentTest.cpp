@@ -3,7 +3,7 @@
 
 #include "Scripts/MiniGames/FloodCleanup/FloodCleanupController.h"
 #include "engine/Core/GameObject.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "scenes/FloodCleanup/FloodCleanupScene.h"
 #include "scenes/FloodCleanup/FloodContent.h"
 #include "tests/support/ItemFolderFixture.h"

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/RectMask.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/Dialog/DialogManager.h"
 #include "Scripts/Events/GameEventManager.h"
@@ -36,7 +37,7 @@ constexpr double kDt = 1.0 / 64;
 
 class FloodMultiplayerSceneTest : public ::testing::Test {
 protected:
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
 
     void SetUp() override {
         h.Seed(11);
@@ -251,7 +252,7 @@ TEST_F(FloodMultiplayerSceneTest, WaterLiesStillWhenThePanelsFirstShow) {
 // The split screen drawn offscreen, two frames in, with the choosing screen up.
 class FloodMultiplayerRender : public ::testing::Test {
 protected:
-    engine::testing::Harness h{1280, 720};
+    pelomar::testing::GameHarness h{1280, 720};
     SdlApp app;
 
     void SetUp() override {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/Backends/Headless/Harness.h"
+#include "tests/support/GameHarness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Media/Sprite.h"
 #include "engine/Platform/SceneManager.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagController.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"
@@ -27,7 +28,7 @@ constexpr double kDt = 1.0 / 64;
 
 class SiagaBagSceneTest : public ::testing::Test {
 protected:
-    engine::testing::Harness h{1920, 1080};
+    pelomar::testing::GameHarness h{1920, 1080};
 
     void SetUp() override {
         ASSERT_TRUE(h.LoadScene(scenes::kSiagaBagScene));

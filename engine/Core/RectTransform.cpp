@@ -1,4 +1,4 @@
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "engine/Media/SplineContainer.h"
+#include "engine/Core/SplineContainer.h"
 
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 
 namespace engine {
 
