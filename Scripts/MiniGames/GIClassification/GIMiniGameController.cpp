@@ -8,7 +8,7 @@
 #include "engine/Core/Prefab.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/Events/GameEventManager.h"
 #include "Scripts/MiniGames/GIClassification/DraggableFoodItem.h"

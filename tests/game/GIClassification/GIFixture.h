@@ -20,7 +20,7 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/LayoutGroup.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/GIClassification/DraggableFoodItem.h"
 #include "Scripts/MiniGames/GIClassification/GIMiniGameController.h"
