@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Platform/AssetStore.h"
+#include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
 #include "scenes/content/ItemFiles.h"
 
 namespace scenes::content {
@@ -31,5 +32,12 @@ engine::Ref<FallingItemData> LoadFloodItem(std::string_view id) { return LoadIte
 std::vector<engine::Ref<FallingItemData>> FloodItemPool() { return LoadItemPool(kFolder, &BuildItem); }
 
 std::string FloodItemEmoji(const FallingItemData& item) { return ItemFileEmoji(item); }
+
+std::optional<CardFace> FloodItemCardFace(engine::GameObject& card) {
+    auto* item = card.GetComponent<Pelomar::MiniGames::FloodCleanup::FallingItem>();
+    if (!item || !item->Data()) return std::nullopt;
+    const auto& data = *item->Data();
+    return CardFace{static_cast<bool>(data.sprite), FloodItemEmoji(data), data.itemName};
+}
 
 }  // namespace scenes::content

@@ -1,9 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
+#include "scenes/ItemCardFace.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItemData.h"
 
 // The flood game's falling objects: assets/flood/ID.json for each kind and assets/flood/pool.json
@@ -20,5 +23,8 @@ engine::Ref<Pelomar::MiniGames::FloodCleanup::FallingItemData> LoadFloodItem(std
 
 // The emoji that pictures a kind; empty when it has none.
 std::string FloodItemEmoji(const Pelomar::MiniGames::FloodCleanup::FallingItemData& item);
+
+// The card face of a falling object, once the round has told it what it is.
+std::optional<CardFace> FloodItemCardFace(engine::GameObject& card);
 
 }  // namespace scenes::content

@@ -7,7 +7,8 @@
 #include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItem.h"
-#include "scenes/FloodCleanup/FloodItemFace.h"
+#include "scenes/FloodCleanup/FloodContent.h"
+#include "scenes/ItemCardFace.h"
 #include "scenes/Widgets.h"
 #include "scenes/FloodCleanup/FloodPictures.h"
 
@@ -23,7 +24,8 @@ Prefab* MakeFloodItemTemplate(const FloodItemLayout& layout) {
         auto* icon = go->AddComponent<Image>();
         icon->SetSprite(art::FloodItemDiscSprite());
         go->AddComponent<FallingItem>()->iconImage = icon;
-        auto* face = go->AddComponent<FloodItemFace>();
+        auto* face = go->AddComponent<ItemCardFace>();
+        face->describe = content::FloodItemCardFace;
         face->pictureLabel = MakeLabel(go, "Gambar", "", layout.pictureFontSize, palette::ink, layout.picturePosition,
                                        layout.pictureSize);
         face->nameLabel =

@@ -9,7 +9,7 @@ namespace scenes {
 
 // The measures of one falling object of the flood screens. The single screen and the split
 // screen build the same object (a soft disc that catches the taps, the kind's emoji on it and its
-// name below, written by FloodItemFace), each sized for its play field.
+// name below, written by its ItemCardFace), each sized for its play field.
 struct FloodItemLayout {
     engine::Vec2 size;  // the disc
     float pictureFontSize = 0;

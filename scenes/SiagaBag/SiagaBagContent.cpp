@@ -2,6 +2,7 @@
 
 #include "engine/Core/Engine.h"
 #include "engine/Platform/AssetStore.h"
+#include "Scripts/MiniGames/SiagaBag/SiagaBagItem.h"
 #include "scenes/SiagaBag/SiagaPictures.h"
 #include "scenes/content/ItemFiles.h"
 
@@ -42,5 +43,12 @@ engine::Ref<SiagaItemData> LoadSiagaItem(std::string_view id) { return LoadItemF
 std::vector<engine::Ref<SiagaItemData>> SiagaItemPool() { return LoadItemPool(kFolder, &BuildItem); }
 
 std::string SiagaItemEmoji(const SiagaItemData& item) { return ItemFileEmoji(item); }
+
+std::optional<CardFace> SiagaItemCardFace(engine::GameObject& card) {
+    auto* item = card.GetComponent<Pelomar::MiniGames::SiagaBag::SiagaBagItem>();
+    if (!item || !item->Data()) return std::nullopt;
+    const SiagaItemData& data = *item->Data();
+    return CardFace{static_cast<bool>(data.sprite), SiagaItemEmoji(data), data.itemName};
+}
 
 }  // namespace scenes::content

@@ -1,9 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Ref.h"
+#include "scenes/ItemCardFace.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaItemData.h"
 
 // The emergency bag game's items: assets/siagabag/ID.json for each item and assets/siagabag/pool.json
@@ -19,5 +22,8 @@ engine::Ref<Pelomar::MiniGames::SiagaBag::SiagaItemData> LoadSiagaItem(std::stri
 
 // The emoji that stands for an item without a drawn picture; empty when it has none.
 std::string SiagaItemEmoji(const Pelomar::MiniGames::SiagaBag::SiagaItemData& item);
+
+// The card face of an item card, once the game has bound it to its item.
+std::optional<CardFace> SiagaItemCardFace(engine::GameObject& card);
 
 }  // namespace scenes::content

@@ -12,7 +12,7 @@
 #include "Scripts/Dialog/DialogData.h"
 #include "scenes/DialogUi.h"
 #include "scenes/Navigation.h"
-#include "scenes/SiagaBag/SiagaItemCard.h"
+#include "scenes/ItemCardFace.h"
 #include "scenes/Widgets.h"
 #include "scenes/content/DialogContent.h"
 #include "scenes/SiagaBag/SiagaBagContent.h"
@@ -41,7 +41,8 @@ Prefab* MakeItemTemplate() {
         auto* icon = card->AddComponent<Image>();
         icon->SetSprite(art::SiagaCardSprite());
         card->AddComponent<SiagaBagItem>()->iconImage = icon;
-        auto* face = card->AddComponent<SiagaItemCard>();
+        auto* face = card->AddComponent<ItemCardFace>();
+        face->describe = content::SiagaItemCardFace;
         face->pictureLabel = MakeLabel(card, "Gambar", "", 100, palette::ink, {0, 30}, {200, 130});
         face->nameLabel = MakeLabel(card, "Nama", "", 26, palette::ink, {0, -74}, {206, 64});
         face->nameLabel->bold = true;

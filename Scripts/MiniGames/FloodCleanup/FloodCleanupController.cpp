@@ -309,30 +309,13 @@ void FloodCleanupController::ShowReaction(const std::vector<ReactionLine>& lines
 }
 
 engine::Routine FloodCleanupController::ReactionRoutine(ReactionLine line) {
-    Dialog::DialogCharacter* character = FindCharacter(line.speaker);
-    if (reactionNameText) {
-        reactionNameText->SetText(line.speaker);
-        if (character) reactionNameText->SetColor(character->nameColor);
-    }
-    if (reactionText) reactionText->SetText(line.text);
-    if (reactionImage) {
-        engine::Ref<engine::Sprite> portrait = character ? character->portrait : engine::Ref<engine::Sprite>();
-        reactionImage->SetSprite(portrait);
-        reactionImage->SetEnabled(static_cast<bool>(portrait));
-    }
-    if (reactionBubble) reactionBubble->SetActive(true);
-
-    co_await engine::Wait(reactionSeconds >= 0.1f ? reactionSeconds : 0.1f);
-
-    if (reactionBubble) reactionBubble->SetActive(false);
+    std::vector<ReactionLine> one(1, std::move(line));
+    co_await Dialog::SpeakLines(Bubble(), std::move(one), reactionSeconds >= 0.1f ? reactionSeconds : 0.1f);
     reactionRoutine = {};
 }
 
-Dialog::DialogCharacter* FloodCleanupController::FindCharacter(const std::string& speaker) const {
-    for (const auto& c : reactionCharacters) {
-        if (c && c->characterName == speaker) return c.get();
-    }
-    return nullptr;
+Dialog::SpeechBubble FloodCleanupController::Bubble() const {
+    return {reactionBubble, reactionNameText, reactionText, reactionImage, reactionCharacters};
 }
 
 }  // namespace Pelomar::MiniGames::FloodCleanup

@@ -9,6 +9,7 @@
 #include "engine/Math/Vec2.h"
 #include "engine/Math/Vec3.h"
 #include "Scripts/MiniGames/FloodCleanup/FallingItemData.h"
+#include "Scripts/Dialog/SpeechBubble.h"
 #include "Scripts/MiniGames/FloodCleanup/ReactionLine.h"
 
 namespace engine {
@@ -236,7 +237,7 @@ private:
     // The speech bubble.
     void ShowReaction(const std::vector<ReactionLine>& lines, bool force);
     engine::Routine ReactionRoutine(ReactionLine line);
-    Dialog::DialogCharacter* FindCharacter(const std::string& speaker) const;
+    Dialog::SpeechBubble Bubble() const;
 
     bool isPlaying = false;
     int score = 0;

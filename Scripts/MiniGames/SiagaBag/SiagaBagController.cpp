@@ -171,31 +171,12 @@ void SiagaBagController::ShowReaction(const std::vector<SiagaSpeech>& lines) {
 }
 
 engine::Routine SiagaBagController::ReactionRoutine(std::vector<SiagaSpeech> lines) {
-    if (reactionBubble) reactionBubble->SetActive(true);
-    for (const SiagaSpeech& line : lines) {
-        DialogCharacter* character = FindCharacter(line.speaker);
-        if (reactionNameText) {
-            reactionNameText->SetText(line.speaker);
-            // An unmatched speaker keeps the label's previous colour.
-            if (character) reactionNameText->SetColor(character->nameColor);
-        }
-        if (reactionText) reactionText->SetText(line.text);
-        if (reactionImage) {
-            Ref<engine::Sprite> portrait = character ? character->portrait : Ref<engine::Sprite>();
-            reactionImage->SetSprite(portrait);
-            reactionImage->SetEnabled(static_cast<bool>(portrait));
-        }
-        co_await engine::Wait(std::max(reactionSeconds, 0.2f));
-    }
-    if (reactionBubble) reactionBubble->SetActive(false);
+    co_await Dialog::SpeakLines(Bubble(), std::move(lines), std::max(reactionSeconds, 0.2f));
     reactionRoutine = {};
 }
 
-DialogCharacter* SiagaBagController::FindCharacter(const std::string& speaker) const {
-    for (const auto& character : reactionCharacters) {
-        if (character && character->characterName == speaker) return character.get();
-    }
-    return nullptr;
+Dialog::SpeechBubble SiagaBagController::Bubble() const {
+    return {reactionBubble, reactionNameText, reactionText, reactionImage, reactionCharacters};
 }
 
 }  // namespace Pelomar::MiniGames::SiagaBag

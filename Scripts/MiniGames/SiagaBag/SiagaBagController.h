@@ -9,6 +9,7 @@
 #include "engine/Core/Ref.h"
 #include "engine/Core/Routine.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaItemData.h"
+#include "Scripts/Dialog/SpeechBubble.h"
 #include "Scripts/MiniGames/SiagaBag/SiagaSpeech.h"
 
 namespace engine {
@@ -106,7 +107,7 @@ private:
     void UpdateProgress();
     void ShowReaction(const std::vector<SiagaSpeech>& lines);
     engine::Routine ReactionRoutine(std::vector<SiagaSpeech> lines);
-    Pelomar::Dialog::DialogCharacter* FindCharacter(const std::string& speaker) const;
+    Pelomar::Dialog::SpeechBubble Bubble() const;
     void CheckComplete();
 
     // A forward Fisher-Yates pass in place.

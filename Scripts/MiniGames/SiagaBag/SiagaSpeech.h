@@ -1,17 +1,10 @@
 #pragma once
-#include <string>
-#include <utility>
+#include "Scripts/Dialog/SpeakerLine.h"
 
 namespace Pelomar::MiniGames::SiagaBag {
 
-// One remark of a character about an item, shown in the speech bubble.
-struct SiagaSpeech {
-    SiagaSpeech() = default;
-    SiagaSpeech(std::string speaker_, std::string text_) : speaker(std::move(speaker_)), text(std::move(text_)) {}
-
-    // Matched exactly (case and spacing) against a character's name for its portrait and colour.
-    std::string speaker;
-    std::string text;
-};
+// One remark of a character about an item, shown in the speech bubble: the speech-bubble line
+// every game with remarks shares.
+using SiagaSpeech = Dialog::SpeakerLine;
 
 }  // namespace Pelomar::MiniGames::SiagaBag
