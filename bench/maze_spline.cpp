@@ -10,11 +10,11 @@
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Math/Spline.h"
-#include "engine/Media/SplineContainer.h"
+#include "engine/Core/SplineContainer.h"
 #include "engine/Platform/Input.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/PolylineGraphic.h"
-#include "engine/UI/RectTransform.h"
+#include "engine/Core/RectTransform.h"
 #include "Scripts/MiniGames/MazeSpline/MazeSplineNetworkController.h"
 
 namespace {

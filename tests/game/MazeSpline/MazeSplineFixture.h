@@ -7,7 +7,7 @@
 
 #include "JoystickFixture.h"
 #include "engine/Math/Spline.h"
-#include "engine/Media/SplineContainer.h"
+#include "engine/Core/SplineContainer.h"
 #include "Scripts/Events/GameEventManager.h"
 
 namespace mazespline_test {
