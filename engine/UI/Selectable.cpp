@@ -49,6 +49,7 @@ void Selectable::ApplyState(bool instant) {
     applied_ = s;
     appliedTo_ = g;
     Color target = TargetTint(s);
+    appliedTint_ = target;
     if (!g) {
         fading_ = false;
         return;
@@ -97,9 +98,10 @@ void Selectable::OnEnable() {
 
 void Selectable::Update() {
     // The target may have been set after the control woke (a control added at run time);
-    // a group above may have changed whether the control can be used.
+    // a group above may have changed whether the control can be used; the scene or a game may
+    // have given the control new colours.
     if (targetGraphic.get() != appliedTo_) ApplyState(true);
-    if (currentState() != applied_) ApplyState(false);
+    if (currentState() != applied_ || TargetTint(applied_) != appliedTint_) ApplyState(false);
     if (!fading_) return;
     Graphic* g = targetGraphic.get();
     if (!g) {

@@ -28,6 +28,8 @@ class Selectable : public Component,
                    public IPointerExitHandler {
 public:
     Ref<Graphic> targetGraphic;
+    // A new block (or a changed colour in it) shows from the next Update, fading as a state
+    // change does.
     ColorBlock colors;
 
     bool interactable() const { return interactable_; }
@@ -58,6 +60,7 @@ private:
     bool pressed_ = false;
     bool hovered_ = false;
     State applied_ = State::Normal;
+    Color appliedTint_ = Color::white();  // what the colours gave for applied_ when it was applied
     const Graphic* appliedTo_ = nullptr;
     bool fading_ = false;
     Color fadeFrom_ = Color::white(), fadeTo_ = Color::white();

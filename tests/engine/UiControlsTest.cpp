@@ -101,6 +101,30 @@ TEST_F(UiControlsTest, ATargetSetAfterTheControlWokeGetsItsColour) {
     EXPECT_EQ(img->tint(), (Color{0.5f, 0.5f, 0.5f, 1}));
 }
 
+TEST_F(UiControlsTest, NewColoursShowFromTheNextFrameInTheSameState) {
+    Button* b = MakeButton();
+    auto* img = static_cast<Image*>(b->targetGraphic.get());
+    h.Step(kDt);
+    ColorBlock block = b->colors;
+    block.normalColor = {0.25f, 0.5f, 1, 1};
+    b->colors = block;
+    EXPECT_EQ(b->currentState(), Selectable::State::Normal);
+    h.Step(kDt);
+    EXPECT_EQ(img->tint(), (Color{0.25f, 0.5f, 1, 1}));
+    // A colour of another state changes nothing on screen.
+    b->colors.pressedColor = {0, 0, 0, 1};
+    h.Step(kDt);
+    EXPECT_EQ(img->tint(), (Color{0.25f, 0.5f, 1, 1}));
+    // With a fade the new colour comes in over the fade, as a state change does.
+    b->colors.fadeDuration = 0.25f;
+    b->colors.normalColor = {1, 1, 1, 1};
+    h.Step(0.125);  // the fade starts in this frame's Update
+    h.Step(0.125);
+    EXPECT_NEAR(img->tint().r, 0.625f, 1e-5f);
+    h.Step(0.125);
+    EXPECT_EQ(img->tint(), (Color{1, 1, 1, 1}));
+}
+
 TEST_F(UiControlsTest, StateColoursFadeOverTheFadeDuration) {
     Button* b = MakeButton();
     b->colors.fadeDuration = 0.25f;
