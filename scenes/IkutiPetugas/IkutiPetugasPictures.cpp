@@ -161,11 +161,11 @@ Ref<Sprite> SunPicture() {
 
 Ref<Sprite> IkutiPetugasMenuPicture() {
     return CachedPicture("ikuti_menu", 256, 256, [](P& p) {
-        const Color rim{0.16f, 0.45f, 0.22f, 1};
-        const Color green{0.35f, 0.88f, 0.45f, 1};
-        PaintFoot(p, {6, 8}, 0.42f, rim, green);
-        PaintFoot(p, {56, 58}, 0.42f, rim, green);
-        PaintFoot(p, {26, 128}, 0.42f, rim, green);
+        // White feet with a dark rim read on the tile's green.
+        const Color rim{0.10f, 0.32f, 0.16f, 1};
+        PaintFoot(p, {0, 4}, 0.5f, rim, Color::white());
+        PaintFoot(p, {58, 60}, 0.5f, rim, Color::white());
+        PaintFoot(p, {14, 136}, 0.5f, rim, Color::white());
         // A small tent top right.
         p.Paint(P::Grow(Triangle({122, 120}, {250, 120}, {186, 214}), 4), Color{0.10f, 0.28f, 0.50f, 1});
         p.Paint(Triangle({122, 120}, {250, 120}, {186, 214}), Color{0.22f, 0.55f, 0.88f, 1});

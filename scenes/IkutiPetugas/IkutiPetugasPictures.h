@@ -18,7 +18,7 @@ engine::Ref<engine::Sprite> OfficerPicture();
 engine::Ref<engine::Sprite> HousePicture(int kind);
 engine::Ref<engine::Sprite> TreePicture();
 engine::Ref<engine::Sprite> SunPicture();
-// The menu tile: green footprints leading to the tent.
+// The menu tile: footprints leading to the tent.
 engine::Ref<engine::Sprite> IkutiPetugasMenuPicture();
 
 }  // namespace scenes::art
