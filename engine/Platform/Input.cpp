@@ -18,6 +18,20 @@ struct RawEvent {
     Vec2 position;
 };
 
+// Who an event belongs to: the mouse (its buttons and moves), one finger, or one key. Held-back
+// events wait per source, so one pointer's quick release never delays another's.
+struct Source {
+    RawEvent::Kind group;
+    int id;
+    bool operator==(const Source&) const = default;
+};
+
+Source SourceOf(const RawEvent& e) {
+    if (e.kind == RawEvent::Kind::MouseMove) return {RawEvent::Kind::MouseButton, 0};
+    if (e.kind == RawEvent::Kind::MouseButton) return {RawEvent::Kind::MouseButton, 0};
+    return {e.kind, e.a};
+}
+
 struct TouchState {
     Touch touch;
     Vec2 lastFramePosition;
@@ -26,6 +40,7 @@ struct TouchState {
 struct State {
     std::vector<RawEvent> queue;
     std::vector<RawEvent> deferred;
+    std::vector<Source> waiting;  // this frame's sources with an event held back
     std::vector<TouchState> touches;
     Input::MouseState real;
     // The polled mouse: the real one and the touch that drives button 0.
@@ -40,6 +55,7 @@ struct State {
     State() {
         queue.reserve(64);
         deferred.reserve(64);
+        waiting.reserve(32);
         touches.reserve(10);
     }
 };
@@ -106,11 +122,16 @@ void Input::BeginFrame() {
     }
 
     // Events wait their turn: a press and its release in one frame are seen in two frames, so
-    // that every press is seen as a press (as a finger's tap spans frames).
+    // that every press is seen as a press (as a finger's tap spans frames). Only that pointer (or
+    // key) waits: its later events keep their order behind it, everyone else's go on this frame.
     s.deferred.swap(s.queue);  // the queue is now empty; deferred holds this frame's events
-    std::size_t i = 0;
-    for (; i < s.deferred.size(); ++i) {
-        const RawEvent& e = s.deferred[i];
+    s.waiting.clear();
+    for (const RawEvent& e : s.deferred) {
+        const Source source = SourceOf(e);
+        if (std::find(s.waiting.begin(), s.waiting.end(), source) != s.waiting.end()) {
+            s.queue.push_back(e);
+            continue;
+        }
         bool stop = false;
         switch (e.kind) {
             case RawEvent::Kind::MouseButton: {
@@ -203,10 +224,12 @@ void Input::BeginFrame() {
                 break;
             }
         }
-        if (stop) break;
+        if (stop) {
+            // What could not be taken this frame goes first next frame, before anything queued since.
+            s.waiting.push_back(source);
+            s.queue.push_back(e);
+        }
     }
-    // What could not be taken this frame goes first next frame, before anything queued since.
-    for (std::size_t j = i; j < s.deferred.size(); ++j) s.queue.push_back(s.deferred[j]);
     s.deferred.clear();
 }
 

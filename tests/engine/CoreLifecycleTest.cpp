@@ -9,23 +9,14 @@
 #include "engine/Core/Prefab.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/RectTransform.h"
+#include "tests/support/LifecycleTracer.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
-
-struct Tracer : Component {
-    std::string tag;
-    void Awake() override { g_trace->push_back(tag + ".Awake"); }
-    void OnEnable() override { g_trace->push_back(tag + ".OnEnable"); }
-    void Start() override { g_trace->push_back(tag + ".Start"); }
-    void Update() override { g_trace->push_back(tag + ".Update"); }
-    void LateUpdate() override { g_trace->push_back(tag + ".LateUpdate"); }
-    void OnDisable() override { g_trace->push_back(tag + ".OnDisable"); }
-    void OnDestroy() override { g_trace->push_back(tag + ".OnDestroy"); }
-};
+std::vector<std::string>*& g_trace = pelomar::testing::LifecycleTracer::trace;
+using Tracer = pelomar::testing::LifecycleTracer;
 
 class CoreTest : public ::testing::Test {
 protected:

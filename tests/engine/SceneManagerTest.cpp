@@ -8,19 +8,14 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Routine.h"
 #include "engine/Platform/SceneManager.h"
+#include "tests/support/LifecycleTracer.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
-
-struct Tracer : Component {
-    std::string tag;
-    void Awake() override { g_trace->push_back(tag + ".Awake"); }
-    void Start() override { g_trace->push_back(tag + ".Start"); }
-    void OnDestroy() override { g_trace->push_back(tag + ".OnDestroy"); }
-};
+using pelomar::testing::LifecycleTracer;
+std::vector<std::string>*& g_trace = LifecycleTracer::trace;
 
 // Counts frames in a routine; kept across loads.
 struct Counter : Component {
@@ -36,9 +31,15 @@ struct Counter : Component {
 
 void Traced(const std::string& sceneTag) {
     auto* root = GameObject::Create(sceneTag + "Root");
-    root->AddComponent<Tracer>()->tag = sceneTag;
+    // The scene tests are about waking, starting and destruction only.
+    constexpr unsigned kSteps = LifecycleTracer::kAwake | LifecycleTracer::kStart | LifecycleTracer::kOnDestroy;
+    auto* rootTracer = root->AddComponent<LifecycleTracer>();
+    rootTracer->tag = sceneTag;
+    rootTracer->only = kSteps;
     auto* child = GameObject::Create(sceneTag + "Child", root);
-    child->AddComponent<Tracer>()->tag = sceneTag + "/child";
+    auto* childTracer = child->AddComponent<LifecycleTracer>();
+    childTracer->tag = sceneTag + "/child";
+    childTracer->only = kSteps;
 }
 
 // Test scenes, registered after the game's own ones.

@@ -10,16 +10,14 @@
 #include "engine/Platform/Application.h"
 #include "engine/Platform/Input.h"
 #include "engine/UI/Canvas.h"
+#include "tests/support/Offscreen.h"
 
 using namespace engine;
 
 namespace {
 
 SdlAppOptions Offscreen() {
-    SdlAppOptions o;
-    o.headless = true;
-    o.width = 320;
-    o.height = 200;
+    SdlAppOptions o = pelomar::testing::OffscreenWindow(320, 200);
     return o;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Backends/Sdl/SdlApp.h"
+#include "tests/support/Offscreen.h"
 
 using namespace engine;
 
@@ -20,10 +21,7 @@ std::size_t CountStartingWith(const engine::testing::Harness& h, const std::stri
 TEST(SdlAudio, OpensAfterTheFirstFrameAndPlays) {
     engine::testing::Harness h(320, 240);
     SdlApp app;
-    SdlAppOptions o;
-    o.headless = true;
-    o.width = 320;
-    o.height = 240;
+    SdlAppOptions o = pelomar::testing::OffscreenWindow(320, 240);
     o.audioDriver = "dummy";
     ASSERT_TRUE(app.Open(o));
     EXPECT_FALSE(app.soundPlaying()) << "nothing opens before the first picture is up";
@@ -35,10 +33,7 @@ TEST(SdlAudio, OpensAfterTheFirstFrameAndPlays) {
 TEST(SdlAudio, NoDeviceRunsSilentlyWithOneWarning) {
     engine::testing::Harness h(320, 240);
     SdlApp app;
-    SdlAppOptions o;
-    o.headless = true;
-    o.width = 320;
-    o.height = 240;
+    SdlAppOptions o = pelomar::testing::OffscreenWindow(320, 240);
     o.audioDriver = "no-such-sound-driver";
     ASSERT_TRUE(app.Open(o));
     app.RunFrames(30);
@@ -50,10 +45,7 @@ TEST(SdlAudio, NoDeviceRunsSilentlyWithOneWarning) {
 TEST(SdlAudio, HeadlessRunsOpenNoDevice) {
     engine::testing::Harness h(320, 240);
     SdlApp app;
-    SdlAppOptions o;
-    o.headless = true;
-    o.width = 320;
-    o.height = 240;
+    SdlAppOptions o = pelomar::testing::OffscreenWindow(320, 240);
     ASSERT_TRUE(app.Open(o));
     app.RunFrames(2);
     EXPECT_FALSE(app.soundPlaying());

@@ -6,6 +6,7 @@
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Backends/Sdl/SdlTestEvents.h"
 #include "engine/Platform/Input.h"
+#include "tests/support/Offscreen.h"
 
 using namespace engine;
 
@@ -14,10 +15,7 @@ namespace {
 class SdlInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlAppOptions o;
-        o.headless = true;
-        o.width = 640;
-        o.height = 480;
+        SdlAppOptions o = pelomar::testing::OffscreenWindow(640, 480);
         ASSERT_TRUE(app.Open(o));
         app.SetDrawing(false);
     }

@@ -10,6 +10,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
+#include "tests/support/Offscreen.h"
 
 using namespace engine;
 
@@ -27,10 +28,7 @@ struct Box {
 class SdlTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlAppOptions o;
-        o.headless = true;
-        o.width = kW;
-        o.height = kH;
+        SdlAppOptions o = pelomar::testing::OffscreenWindow(kW, kH);
         ASSERT_TRUE(app.Open(o));
     }
 

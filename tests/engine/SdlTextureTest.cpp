@@ -12,6 +12,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RawImage.h"
 #include "engine/Core/RectTransform.h"
+#include "tests/support/Offscreen.h"
 
 using namespace engine;
 
@@ -23,10 +24,7 @@ const Color32 kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0};
 class SdlTextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlAppOptions o;
-        o.headless = true;
-        o.width = kW;
-        o.height = kH;
+        SdlAppOptions o = pelomar::testing::OffscreenWindow(kW, kH);
         ASSERT_TRUE(app.Open(o));
         texture = Texture2D::Create(4, 8, "Stripes");
         texture->filterMode = FilterMode::Point;

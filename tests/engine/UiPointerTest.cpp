@@ -515,6 +515,45 @@ TEST_F(UiPointerTest, TwoTapsArrivingTogetherAreTwoClicks) {
     }
 }
 
+// Four children share the screen: in one frame three lift their fingers and tap again and a
+// fourth touches down. Each one's own release and press are taken in order, and nobody waits on
+// somebody else's quick tap.
+TEST_F(UiPointerTest, FourChildrenLiftingAndTouchingInOneFrameEachActInThatFrame) {
+    GameObject* box = Box("Button", {400, 300}, {600, 400});
+    Add<DownUp>(box, "Button")->withId = true;
+    h.Step(kDt);
+    const std::vector<Vec2> at = {{200, 200}, {400, 300}, {600, 400}, {300, 400}};
+    for (int id = 0; id < 3; ++id) h.Press(at[static_cast<std::size_t>(id)], id);
+    h.Step(kDt);
+    trace.clear();
+
+    for (int id = 0; id < 3; ++id) {
+        h.Release(at[static_cast<std::size_t>(id)], id);
+        h.Press(at[static_cast<std::size_t>(id)], id);
+    }
+    h.Press(at[3], 3);
+    h.Step(kDt);
+    // The new finger is down at once; the three lifted ones are up in this frame too.
+    EXPECT_EQ(trace, (Trace{"Button.up#0", "Button.up#1", "Button.up#2", "Button.down#3"}));
+    trace.clear();
+    h.Step(kDt);
+    // Their new touches start in the next frame, after their release, as a quick second tap does.
+    EXPECT_EQ(trace, (Trace{"Button.down#0", "Button.down#1", "Button.down#2"}));
+}
+
+// Taps queued together for several pointers all press in the same frame.
+TEST_F(UiPointerTest, TapsOfSeveralPointersQueuedTogetherPressTogether) {
+    GameObject* box = Box("Button", {400, 300}, {600, 400});
+    Add<DownUp>(box, "Button")->withId = true;
+    h.Step(kDt);
+    for (int id : {-1, 0, 1, 2}) h.Tap({400, 300}, id);
+    h.Step(kDt);
+    EXPECT_EQ(trace, (Trace{"Button.down#-1", "Button.down#0", "Button.down#1", "Button.down#2"}));
+    trace.clear();
+    h.Step(kDt);
+    EXPECT_EQ(trace, (Trace{"Button.up#-1", "Button.up#0", "Button.up#1", "Button.up#2"}));
+}
+
 TEST_F(UiPointerTest, CanvasesDrawAndTakeHitsBySortOrder) {
     // A persistent canvas with a higher order covers the scene's, though it was made first.
     auto* top = GameObject::Create("Loading")->AddComponent<Canvas>();

@@ -14,6 +14,7 @@
 #include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "scenes/TestScreenScene.h"
+#include "tests/support/Offscreen.h"
 
 using namespace engine;
 
@@ -39,10 +40,7 @@ struct Box {
 class TestScreenRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlAppOptions o;
-        o.headless = true;
-        o.width = kW;
-        o.height = kH;
+        SdlAppOptions o = pelomar::testing::OffscreenWindow(kW, kH);
         ASSERT_TRUE(app.Open(o));
         ASSERT_TRUE(h.LoadScene(scenes::kTestScreenScene));
         Draw();

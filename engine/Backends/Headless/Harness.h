@@ -73,7 +73,8 @@ public:
 
     // Pointers at screen points (y-up from the bottom-left): the mouse is id -1, touches have
     // their finger ids. Press, Move and Release take effect in the next Step; Tap presses in the
-    // next Step and releases in the one after. Drag presses at `from` (one Step), moves in
+    // next Step and releases in the one after; taps of several pointers queued before one Step
+    // all press in that Step (each pointer's release waits on its own press only). Drag presses at `from` (one Step), moves in
     // `steps` equal Steps to `to`, and releases there (one more Step).
     void Press(Vec2 p, int id = -1);
     void Move(Vec2 p, int id = -1);

@@ -12,6 +12,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/RectTransform.h"
 #include "scenes/FloodCleanup/FloodCleanupScene.h"
+#include "tests/support/Offscreen.h"
 
 using namespace engine;
 
@@ -26,10 +27,7 @@ bool Green(Color32 c) { return c.g > 140 && c.r < 120 && c.b < 120; }
 class FloodCleanupRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        SdlAppOptions o;
-        o.headless = true;
-        o.width = kW;
-        o.height = kH;
+        SdlAppOptions o = pelomar::testing::OffscreenWindow(kW, kH);
         ASSERT_TRUE(app.Open(o));
         ASSERT_TRUE(h.LoadScene(scenes::kFloodCleanupScene));
         game = GameObject::FindObjectOfType<Pelomar::MiniGames::FloodCleanup::FloodCleanupController>();

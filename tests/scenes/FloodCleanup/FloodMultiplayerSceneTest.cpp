@@ -26,6 +26,7 @@
 #include "Scripts/MiniGames/FloodCleanup/MultiplayerFloodManager.h"
 #include "Scripts/MiniGames/FloodCleanup/UIWaterSurface.h"
 #include "scenes/FloodCleanup/FloodMultiplayerScene.h"
+#include "tests/support/Offscreen.h"
 
 namespace {
 
@@ -256,8 +257,7 @@ protected:
     SdlApp app;
 
     void SetUp() override {
-        SdlAppOptions o;
-        o.headless = true;
+        SdlAppOptions o = pelomar::testing::OffscreenWindow();
         ASSERT_TRUE(app.Open(o));
         ASSERT_TRUE(h.LoadScene(scenes::kFloodMultiplayerScene));
         app.RunFrames(2);
