@@ -2,13 +2,19 @@
 
 #include <array>
 
+#include "scenes/Counting/CountingPictures.h"
+#include "scenes/Counting/CountingScene.h"
 #include "scenes/FloodCleanup/FloodCleanupScene.h"
 #include "scenes/FloodCleanup/FloodMultiplayerScene.h"
 #include "scenes/FloodCleanup/FloodPictures.h"
 #include "scenes/IkutiPetugas/IkutiPetugasPictures.h"
 #include "scenes/IkutiPetugas/IkutiPetugasScene.h"
+#include "scenes/Puzzle/PuzzlePictures.h"
+#include "scenes/Puzzle/PuzzleScene.h"
 #include "scenes/SiagaBag/SiagaBagScene.h"
 #include "scenes/SiagaBag/SiagaPictures.h"
+#include "scenes/SubmitPuzzle/SubmitPuzzlePictures.h"
+#include "scenes/SubmitPuzzle/SubmitPuzzleScene.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -23,6 +29,10 @@ const std::array kGames{
     GameEntry{kSiagaBagScene, "Tas Siaga Bencana", palette::orange, art::SiagaBagSprite, BuildSiagaBagScene},
     GameEntry{kIkutiPetugasScene, "Ikuti Petugas ke Tempat Aman", palette::green, art::IkutiPetugasMenuPicture,
               BuildIkutiPetugasScene},
+    GameEntry{kCountingScene, "Ayo Berhitung!", palette::red, art::CountingMenuPicture, BuildCountingScene},
+    GameEntry{kPuzzleScene, "Susun Puzzle", palette::orange, art::PuzzleMenuPicture, BuildPuzzleScene},
+    GameEntry{kSubmitPuzzleScene, "Puzzle Jawaban", palette::teal, art::SubmitPuzzleMenuPicture,
+              BuildSubmitPuzzleScene},
 };
 
 }  // namespace

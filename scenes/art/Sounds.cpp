@@ -38,7 +38,7 @@ engine::AudioClip* MakeTune(const char* name, std::initializer_list<Note> notes,
 }
 
 struct Cache {
-    engine::Ref<engine::AudioClip> reward, oops, cheer;
+    engine::Ref<engine::AudioClip> reward, oops, cheer, grab;
 };
 Cache& cache() {
     static Cache c;
@@ -60,6 +60,10 @@ engine::Ref<engine::AudioClip> RewardSound() {
 
 engine::Ref<engine::AudioClip> OopsSound() {
     return Cached(cache().oops, [] { return MakeTune("Ups", {{392, 0.14f}, {311, 0.26f}}, 0.3f); });
+}
+
+engine::Ref<engine::AudioClip> GrabSound() {
+    return Cached(cache().grab, [] { return MakeTune("Ambil", {{587, 0.07f}}, 0.25f); });
 }
 
 engine::Ref<engine::AudioClip> CheerSound() {

@@ -13,6 +13,8 @@ namespace scenes::art {
 engine::Ref<engine::AudioClip> RewardSound();
 // A soft, low, falling "oops" for a wrong move: gentle, never a buzzer.
 engine::Ref<engine::AudioClip> OopsSound();
+// A soft short "pop" for picking something up (a puzzle piece, a card).
+engine::Ref<engine::AudioClip> GrabSound();
 // A short rising tune for a win.
 engine::Ref<engine::AudioClip> CheerSound();
 
