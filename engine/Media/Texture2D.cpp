@@ -47,11 +47,15 @@ void Texture2D::Reinitialize(int width, int height) {
                    " is not allowed; the texture is empty.");
         width = height = 0;
     }
+    TakeSize(width, height);
+    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{0, 0, 0, 0});
+}
+
+void Texture2D::TakeSize(int width, int height) {
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color32{0, 0, 0, 0});
     sizeChanged_ = true;
-    MarkRows(0, height - 1);
+    rowVersion_.assign(static_cast<std::size_t>(height), version_ + 1);
 }
 
 Texture2D* Texture2D::LoadFromFile(const std::filesystem::path& file) {
@@ -84,11 +88,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> encoded) {
 }
 
 void Texture2D::TakePixels(DecodedImage&& image) {
-    width_ = image.width;
-    height_ = image.height;
+    TakeSize(image.width, image.height);
     pixels_ = std::move(image.pixels);
-    sizeChanged_ = true;
-    MarkRows(0, height_ - 1);
     Apply();
 }
 
@@ -227,29 +228,65 @@ bool Texture2D::Fill(Color32 c) {
     return true;
 }
 
+bool Texture2D::FillRow32(int x, int y, int count, Color32 c) {
+    if (!CheckReadable("filling a row")) return false;
+    if (y < 0 || y >= height_ || count <= 0) return true;
+    // The far end in 64 bits: a run near the end of the int range must not wrap around.
+    const int x0 = std::max(x, 0);
+    const int x1 = static_cast<int>(std::min<std::int64_t>(std::int64_t{x} + count, width_));
+    if (x0 >= x1) return true;
+    Color32* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    std::fill(row + x0, row + x1, c);
+    MarkRows(y, y);
+    return true;
+}
+
 void Texture2D::MarkRows(int first, int last) {
-    if (last < first) return;
-    dirtyFirst_ = dirtyFirst_ < 0 ? first : std::min(dirtyFirst_, first);
-    dirtyLast_ = std::max(dirtyLast_, last);
+    first = std::max(first, 0);
+    last = std::min(last, height_ - 1);
+    // Stamped with the version the next Apply gives, so the change counts from that Apply on.
+    for (int y = first; y <= last; ++y) rowVersion_[static_cast<std::size_t>(y)] = version_ + 1;
 }
 
 void Texture2D::Apply() {
     ++version_;
-    if (sizeChanged_) {
-        lastApplied_ = {0, height_};
-    } else if (dirtyFirst_ >= 0) {
-        lastApplied_ = {dirtyFirst_, dirtyLast_ - dirtyFirst_ + 1};
-    } else {
-        lastApplied_ = {};
-    }
+    if (sizeChanged_) sizeVersion_ = version_;
     sizeChanged_ = false;
-    dirtyFirst_ = dirtyLast_ = -1;
+}
+
+bool Texture2D::RowChangedSince(int row, std::uint64_t seenVersion) const {
+    return rowVersion_[static_cast<std::size_t>(row)] > seenVersion;
 }
 
 Texture2D::RowRange Texture2D::ChangedRowsSince(std::uint64_t seenVersion) const {
     if (seenVersion == version_) return {};
-    if (seenVersion + 1 == version_) return lastApplied_;
-    return {0, height_};
+    if (seenVersion > version_ || sizeVersion_ > seenVersion) return {0, height_};
+    int first = -1, last = -1;
+    for (int y = 0; y < height_; ++y) {
+        if (!RowChangedSince(y, seenVersion)) continue;
+        if (first < 0) first = y;
+        last = y;
+    }
+    if (first < 0) return {};
+    return {first, last - first + 1};
+}
+
+void Texture2D::ChangedRowRunsSince(std::uint64_t seenVersion, std::vector<RowRange>& out) const {
+    out.clear();
+    if (seenVersion == version_) return;
+    if (seenVersion > version_ || sizeVersion_ > seenVersion) {
+        if (height_ > 0) out.push_back({0, height_});
+        return;
+    }
+    for (int y = 0; y < height_;) {
+        if (!RowChangedSince(y, seenVersion)) {
+            ++y;
+            continue;
+        }
+        const int first = y;
+        while (y < height_ && RowChangedSince(y, seenVersion)) ++y;
+        out.push_back({first, y - first});
+    }
 }
 
 }  // namespace engine

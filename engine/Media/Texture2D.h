@@ -22,8 +22,9 @@ enum class FilterMode { Point, Bilinear };
 //
 // Reads and writes through the pixel calls fail safely when the texture is not readable: reads give
 // no value (std::nullopt or false) and writes return false, each with one error line per texture.
-// `Apply()` publishes the changes to the renderer: it bumps `version()` and records the rows that
-// changed, so a renderer that saw the previous version uploads only those rows.
+// `Apply()` publishes the changes to the renderer: it bumps `version()`, and each row remembers the
+// version it last changed in, so a renderer uploads only the rows changed since the version it saw,
+// however many Applys it missed and however far apart the changed rows lie.
 class Texture2D : public Object {
 public:
     // The largest side accepted; a bigger or negative size gives an empty texture and a log line.
@@ -65,6 +66,9 @@ public:
     bool SetPixels32(int x, int y, int w, int h, std::span<const Color32> pixels);
     // Every pixel set to one colour.
     bool Fill(Color32 c);
+    // `count` pixels of row y from column x set to one colour, clipped to the texture (a painter's
+    // horizontal run).
+    bool FillRow32(int x, int y, int count, Color32 c);
 
     // Changes the size; the pixels start transparent black again.
     void Reinitialize(int width, int height);
@@ -78,9 +82,12 @@ public:
         bool empty() const { return count <= 0; }
     };
     std::uint64_t version() const { return version_; }
-    // The rows a renderer that last uploaded `seenVersion` must upload: none when up to date, the
-    // rows of the last Apply when it saw the one before, else every row.
+    // The rows a renderer that last uploaded `seenVersion` must upload, as one range from the lowest
+    // to the highest changed row: none when up to date, every row after a change of size.
     RowRange ChangedRowsSince(std::uint64_t seenVersion) const;
+    // The same rows as separate runs, bottom to top, written into `out` (cleared first; its room is
+    // reused, so a renderer that keeps one list allocates nothing once it has grown).
+    void ChangedRowRunsSince(std::uint64_t seenVersion, std::vector<RowRange>& out) const;
 
     // For renderers: the pixels whatever `isReadable` says.
     std::span<const Color32> rawPixels() const { return pixels_; }
@@ -92,13 +99,18 @@ private:
     void MarkRows(int first, int last);
     // A decoded picture becomes the texture's whole content.
     void TakePixels(DecodedImage&& image);
+    void TakeSize(int width, int height);
+    bool RowChangedSince(int row, std::uint64_t seenVersion) const;
     static int WrapIndex(int i, int size, TextureWrapMode mode);
 
     int width_ = 0, height_ = 0;
     std::vector<Color32> pixels_;
     std::uint64_t version_ = 0;
-    RowRange lastApplied_;
-    int dirtyFirst_ = -1, dirtyLast_ = -1;
+    // Per row, the version whose Apply publishes its last change (one past the current version
+    // while the change waits for its Apply).
+    std::vector<std::uint64_t> rowVersion_;
+    // The version whose Apply published the last change of size: every row counts as changed then.
+    std::uint64_t sizeVersion_ = 0;
     bool sizeChanged_ = true;
     mutable bool reportedUnreadable_ = false;
 };

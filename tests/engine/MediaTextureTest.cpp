@@ -132,6 +132,44 @@ TEST_F(TextureTest, ApplyPublishesOnlyTheChangedRows) {
     EXPECT_EQ(*t->GetPixel32(3, 9), Color32(5, 5, 5, 5));
 }
 
+TEST_F(TextureTest, ChangedRowsComeInRunsAcrossMissedApplys) {
+    Texture2D* t = Texture2D::Create(4, 12);
+    t->Apply();
+    const auto seen = t->version();
+    std::vector<Texture2D::RowRange> runs;
+    t->ChangedRowRunsSince(seen, runs);
+    EXPECT_TRUE(runs.empty());
+
+    t->SetPixel32(0, 1, {1, 1, 1, 1});
+    t->FillRow32(2, 2, 9, {2, 2, 2, 2});  // runs past the right edge: clipped
+    t->Apply();
+    t->SetPixel32(3, 9, {3, 3, 3, 3});
+    t->SetPixel32(3, 10, {3, 3, 3, 3});
+    t->Apply();
+    t->ChangedRowRunsSince(seen, runs);
+    ASSERT_EQ(runs.size(), 2u) << "two Applys missed, two runs apart: rows 3..8 did not change";
+    EXPECT_EQ(runs[0].first, 1);
+    EXPECT_EQ(runs[0].count, 2);
+    EXPECT_EQ(runs[1].first, 9);
+    EXPECT_EQ(runs[1].count, 2);
+    auto bounds = t->ChangedRowsSince(seen);
+    EXPECT_EQ(bounds.first, 1);
+    EXPECT_EQ(bounds.count, 10);
+    EXPECT_EQ(*t->GetPixel32(3, 2), Color32(2, 2, 2, 2));
+    EXPECT_EQ(*t->GetPixel32(1, 2), Color32(0, 0, 0, 0)) << "the run starts at its column";
+
+    t->ChangedRowRunsSince(t->version() - 1, runs);
+    ASSERT_EQ(runs.size(), 1u) << "only the last Apply's rows";
+    EXPECT_EQ(runs[0].first, 9);
+
+    t->Reinitialize(4, 5);
+    t->Apply();
+    t->ChangedRowRunsSince(t->version() - 1, runs);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].count, 5) << "a new size sends every row";
+    EXPECT_TRUE(t->FillRow32(-100, 99, 3, {}));  // outside: nothing, no fault
+}
+
 TEST_F(TextureTest, BadSizesGiveAnEmptyTexture) {
     Texture2D* t = Texture2D::Create(-3, 100000, "huge");
     EXPECT_EQ(t->width(), 0);

@@ -93,6 +93,31 @@ TEST_F(SdlTextureTest, TwoAppliesBetweenFramesSendEverythingTheyChanged) {
     EXPECT_GE(app.uploadedTextureRows() - first, 2u);
 }
 
+TEST_F(SdlTextureTest, ChangesFarApartSendOnlyTheirOwnRows) {
+    Draw();
+    std::uint64_t first = app.uploadedTextureRows();
+    std::vector<Color32> blue(4, kBlue), green(4, kGreen);
+    // Two strokes at both ends in one Apply, then two Applys before one frame.
+    texture->SetPixels32(0, 0, 4, 1, blue);
+    texture->SetPixels32(0, 7, 4, 1, green);
+    texture->Apply();
+    Screenshot s = Draw();
+    EXPECT_EQ(app.uploadedTextureRows() - first, 2u) << "the six rows between them stay where they are";
+    EXPECT_EQ(Row(s, 0), kBlue);
+    EXPECT_EQ(Row(s, 7), kGreen);
+
+    first = app.uploadedTextureRows();
+    texture->SetPixels32(0, 2, 4, 1, green);
+    texture->Apply();
+    texture->SetPixels32(0, 5, 4, 1, blue);
+    texture->Apply();
+    s = Draw();
+    EXPECT_EQ(app.uploadedTextureRows() - first, 2u) << "a copy two versions behind still takes only the changed rows";
+    EXPECT_EQ(Row(s, 2), kGreen);
+    EXPECT_EQ(Row(s, 5), kBlue);
+    EXPECT_EQ(Row(s, 4), kRed);
+}
+
 TEST_F(SdlTextureTest, UnappliedChangesAreNotShown) {
     Draw();
     texture->Fill(kBlue);  // no Apply

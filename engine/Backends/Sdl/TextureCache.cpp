@@ -66,8 +66,10 @@ SDL_Texture* TextureCache::Get(const Texture2D& t) {
         e.uploaded = true;
         e.version = t.version();
     } else if (e.version != t.version()) {
-        Texture2D::RowRange rows = t.ChangedRowsSince(e.version);
-        if (!rows.empty() && !Upload(e, t, rows)) return nullptr;
+        t.ChangedRowRunsSince(e.version, runs_);
+        for (const Texture2D::RowRange& rows : runs_) {
+            if (!Upload(e, t, rows)) return nullptr;
+        }
         e.version = t.version();
     }
     return e.texture;

@@ -12,8 +12,8 @@
 namespace engine {
 
 // The renderer's copies of the engine's textures. A texture is uploaded when first drawn and
-// again after each Apply, only the rows that Apply changed when the copy was up to date before;
-// rows are flipped on the way, since the engine's row 0 is the bottom and SDL's the top. A copy
+// again after each Apply, only the rows changed since the copy was made (in runs, so two changes far
+// apart do not send the rows between them); rows are flipped on the way, since the engine's row 0 is the bottom and SDL's the top. A copy
 // whose texture was destroyed is dropped.
 class TextureCache {
 public:
@@ -47,6 +47,7 @@ private:
     int maxWidth_ = 0, maxHeight_ = 0;
     std::unordered_map<const Texture2D*, Entry> entries_;
     std::uint64_t uploadedRows_ = 0;
+    std::vector<Texture2D::RowRange> runs_;  // reused for every texture, so uploads allocate nothing
 };
 
 }  // namespace engine
