@@ -7,6 +7,8 @@
 #include "scenes/FloodCleanup/FloodCleanupScene.h"
 #include "scenes/FloodCleanup/FloodMultiplayerScene.h"
 #include "scenes/FloodCleanup/FloodPictures.h"
+#include "scenes/GIClassification/GIClassificationScene.h"
+#include "scenes/GIClassification/GIPictures.h"
 #include "scenes/IkutiPetugas/IkutiPetugasPictures.h"
 #include "scenes/IkutiPetugas/IkutiPetugasScene.h"
 #include "scenes/Puzzle/PuzzlePictures.h"
@@ -33,6 +35,8 @@ const std::array kGames{
     GameEntry{kPuzzleScene, "Susun Puzzle", palette::orange, art::PuzzleMenuPicture, BuildPuzzleScene},
     GameEntry{kSubmitPuzzleScene, "Puzzle Jawaban", palette::teal, art::SubmitPuzzleMenuPicture,
               BuildSubmitPuzzleScene},
+    GameEntry{kGIClassificationScene, "Pilih Makanan Sehat", palette::green, art::GIMenuPicture,
+              BuildGIClassificationScene},
 };
 
 }  // namespace
