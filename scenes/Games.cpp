@@ -17,6 +17,8 @@
 #include "scenes/SiagaBag/SiagaPictures.h"
 #include "scenes/SubmitPuzzle/SubmitPuzzlePictures.h"
 #include "scenes/SubmitPuzzle/SubmitPuzzleScene.h"
+#include "scenes/Tracing/TracingPictures.h"
+#include "scenes/Tracing/TracingScene.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -37,6 +39,7 @@ const std::array kGames{
               BuildSubmitPuzzleScene},
     GameEntry{kGIClassificationScene, "Pilih Makanan Sehat", palette::green, art::GIMenuPicture,
               BuildGIClassificationScene},
+    GameEntry{kTracingScene, "Menulis Huruf Hijaiyah", palette::purple, art::TracingMenuPicture, BuildTracingScene},
 };
 
 }  // namespace

@@ -18,8 +18,6 @@ namespace scenes {
 using namespace engine;
 using P = art::PicturePainter;
 
-namespace {
-
 // A loudspeaker with two sound waves, white on the button's face.
 Ref<Sprite> SpeakerPicture() {
     return art::CachedPicture("speaker", 128, 128, [](P& p) {
@@ -35,8 +33,6 @@ Ref<Sprite> SpeakerPicture() {
         p.Paint(P::Capsule({116, 64}, {104, 30}, 5), white);
     });
 }
-
-}  // namespace
 
 SpokenHint MakeSpokenHint(GameObject* parent, std::string_view dialogName, Vec2 position, Vec2 size,
                           float fontSize) {

@@ -2,11 +2,13 @@
 #include <string_view>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Ref.h"
 #include "engine/Math/Vec2.h"
 
 namespace engine {
 class AudioSource;
 class Button;
+class Sprite;
 class TextLabel;
 }  // namespace engine
 
@@ -27,5 +29,8 @@ struct SpokenHint {
 // content loader has already logged why.
 SpokenHint MakeSpokenHint(engine::GameObject* parent, std::string_view dialogName, engine::Vec2 position,
                           engine::Vec2 size, float fontSize = 40);
+
+// The hint's loudspeaker picture, white, for any button that says something again.
+engine::Ref<engine::Sprite> SpeakerPicture();
 
 }  // namespace scenes
