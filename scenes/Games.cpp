@@ -11,6 +11,8 @@
 #include "scenes/GIClassification/GIPictures.h"
 #include "scenes/IkutiPetugas/IkutiPetugasPictures.h"
 #include "scenes/IkutiPetugas/IkutiPetugasScene.h"
+#include "scenes/MazeSpline/MazeSplinePictures.h"
+#include "scenes/MazeSpline/MazeSplineScene.h"
 #include "scenes/Puzzle/PuzzlePictures.h"
 #include "scenes/Puzzle/PuzzleScene.h"
 #include "scenes/SiagaBag/SiagaBagScene.h"
@@ -31,6 +33,8 @@ const std::array kGames{
     GameEntry{kFloodMultiplayerScene, "Main Bersama (1-4 Pemain)", palette::purple, art::FloodTogetherMenuPicture,
               BuildFloodMultiplayerScene},
     GameEntry{kSiagaBagScene, "Tas Siaga Bencana", palette::orange, art::SiagaBagSprite, BuildSiagaBagScene},
+    GameEntry{kMazeSplineScene, "Ikuti Jalan yang Aman", palette::red, art::MazeSplineMenuPicture,
+              BuildMazeSplineScene},
     GameEntry{kIkutiPetugasScene, "Ikuti Petugas ke Tempat Aman", palette::green, art::IkutiPetugasMenuPicture,
               BuildIkutiPetugasScene},
     GameEntry{kCountingScene, "Ayo Berhitung!", palette::red, art::CountingMenuPicture, BuildCountingScene},

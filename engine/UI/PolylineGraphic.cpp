@@ -16,8 +16,9 @@ namespace {
 constexpr float kRoundStep = Mathf::PI / 12.0f;
 // Points closer than this to the previous one add nothing but a direction of no meaning.
 constexpr float kSamePointSq = 1e-8f;
-// Corners turning less than this (the sine of the turn) need no join.
-constexpr float kStraight = 1e-5f;
+// Bends whose half-turn has at least this cosine (up to about 22 degrees) share one set of vertices
+// on the bisector: their outer corner then lies at most 2 % of a half width beyond a round one.
+constexpr float kSharedBend = 1.0f / 1.02f;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -87,63 +88,65 @@ void PolylineGraphic::CleanPoints() {
     }
 }
 
-void PolylineGraphic::AddPiece(MeshBuilder& mb, Vec2 a, Vec2 b, float ua, float ub, Color32 c) const {
-    const float h = width_ * 0.5f;
-    const Vec2 n = LeftNormal((b - a).normalized()) * h;
-    const auto i = mb.AddVert(a + n, c, {ua, 0});
-    mb.AddVert(a - n, c, {ua, 1});
-    mb.AddVert(b - n, c, {ub, 1});
-    mb.AddVert(b + n, c, {ub, 0});
-    mb.AddTriangle(i, i + 1, i + 2);
-    mb.AddTriangle(i + 2, i + 3, i);
+PolylineGraphic::Triple PolylineGraphic::AddTriple(MeshBuilder& mb, Vec2 p, Vec2 offset, float u, Color32 c) {
+    Triple t;
+    t.left = mb.AddVert(p + offset, c, {u, 0});
+    t.centre = mb.AddVert(p, c, {u, 0.5f});
+    t.right = mb.AddVert(p - offset, c, {u, 1});
+    return t;
 }
 
-void PolylineGraphic::AddFan(MeshBuilder& mb, Vec2 p, Vec2 from, float angle, Vec2 normal, float u,
-                             Color32 c) const {
+void PolylineGraphic::Bridge(MeshBuilder& mb, const Triple& a, const Triple& b) {
+    mb.AddTriangle(a.left, a.centre, b.centre);
+    mb.AddTriangle(a.left, b.centre, b.left);
+    mb.AddTriangle(a.centre, a.right, b.right);
+    mb.AddTriangle(a.centre, b.right, b.centre);
+}
+
+void PolylineGraphic::AddFan(MeshBuilder& mb, std::uint32_t centre, std::uint32_t first, std::uint32_t last, Vec2 p,
+                             Vec2 from, float angle, Vec2 normal, float u, Color32 c) const {
     const float h = width_ * 0.5f;
     const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(angle) / kRoundStep)));
-    const auto centre = mb.AddVert(p, c, {u, 0.5f});
-    for (int j = 0; j <= steps; ++j) {
-        const Vec2 rim = Turn(from, angle * static_cast<float>(j) / static_cast<float>(steps));
-        mb.AddVert(p + rim * h, c, {u, 0.5f - 0.5f * Vec2::Dot(rim, normal)});
-        if (j > 0) {
-            const auto k = static_cast<std::uint32_t>(mb.vertexCount() - 1);
-            mb.AddTriangle(centre, k - 1, k);
+    std::uint32_t previous = first;
+    for (int j = 1; j <= steps; ++j) {
+        std::uint32_t rim = last;
+        if (j < steps) {
+            const Vec2 dir = Turn(from, angle * static_cast<float>(j) / static_cast<float>(steps));
+            rim = mb.AddVert(p + dir * h, c, {u, 0.5f - 0.5f * Vec2::Dot(dir, normal)});
         }
+        mb.AddTriangle(centre, previous, rim);
+        previous = rim;
     }
 }
 
-void PolylineGraphic::AddJoin(MeshBuilder& mb, Vec2 p, Vec2 d0, Vec2 d1, float u, Color32 c) const {
+void PolylineGraphic::AddJoin(MeshBuilder& mb, const Triple& in, const Triple& out, Vec2 p, Vec2 d0, Vec2 d1,
+                              float u, Color32 c) const {
     const float cross = d0.x * d1.y - d0.y * d1.x;
-    const float dot = Vec2::Dot(d0, d1);
-    if (std::fabs(cross) <= kStraight && dot > 0) return;
     // The gap opens on the outside of the turn: the right side on a left turn, and the rim turns
     // from the incoming piece's edge to the outgoing one's (a U-turn goes round by the right).
-    const float side = cross > 0 ? -1.0f : 1.0f;
+    const bool leftTurn = cross > 0;
+    const float side = leftTurn ? -1.0f : 1.0f;
     const Vec2 n0 = LeftNormal(d0);
     const Vec2 o0 = n0 * side;
     const Vec2 o1 = LeftNormal(d1) * side;
-    const float turn = std::acos(std::clamp(dot, -1.0f, 1.0f));
+    const std::uint32_t a = leftTurn ? in.right : in.left;
+    const std::uint32_t b = leftTurn ? out.right : out.left;
     if (join_ == LineJoin::Round) {
-        AddFan(mb, p, o0, cross > 0 ? turn : -turn, n0, u, c);
+        const float turn = std::acos(std::clamp(Vec2::Dot(d0, d1), -1.0f, 1.0f));
+        AddFan(mb, in.centre, a, b, p, o0, leftTurn ? turn : -turn, n0, u, c);
         return;
     }
-    const float h = width_ * 0.5f;
-    const float vOut = side > 0 ? 0.0f : 1.0f;
     const Vec2 sum = o0 + o1;
     const float sumLength = sum.magnitude();
     // The miter reaches 1 / cos(half the turn) half widths from the corner.
     const float reach = sumLength > 1e-6f ? 2.0f / sumLength : INFINITY;
-    const auto centre = mb.AddVert(p, c, {u, 0.5f});
-    const auto a = mb.AddVert(p + o0 * h, c, {u, vOut});
-    const auto b = mb.AddVert(p + o1 * h, c, {u, vOut});
     if (!(reach <= miterLimit_)) {
-        mb.AddTriangle(centre, a, b);
+        mb.AddTriangle(in.centre, a, b);
         return;
     }
-    const auto tip = mb.AddVert(p + sum * (reach / sumLength) * h, c, {u, vOut});
-    mb.AddTriangle(centre, a, tip);
-    mb.AddTriangle(centre, tip, b);
+    const auto tip = mb.AddVert(p + sum * (reach / sumLength) * (width_ * 0.5f), c, {u, leftTurn ? 1.0f : 0.0f});
+    mb.AddTriangle(in.centre, a, tip);
+    mb.AddTriangle(in.centre, tip, b);
 }
 
 void PolylineGraphic::PopulateMesh(MeshBuilder& mb) {
@@ -151,26 +154,44 @@ void PolylineGraphic::PopulateMesh(MeshBuilder& mb) {
     CleanPoints();
     if (clean_.size() < 2 || !std::isfinite(width_) || width_ <= 0) return;
     const Color32 c = vertexColor().ToColor32();
+    const float h = width_ * 0.5f;
     const float perUnit = 1.0f / width_;
     const std::size_t n = clean_.size();
 
+    // The line is a strip of vertex triples (left edge, centre, right edge) that pieces share, so
+    // there are no cracks between them. A gentle bend shares one triple set out along the bisector;
+    // a sharper one ends the strip, fills the corner and starts it again from the same centre.
+    Vec2 d = (clean_[1] - clean_[0]).normalized();
+    Triple last = AddTriple(mb, clean_[0], LeftNormal(d) * h, 0, c);
     if (cap_ == LineCap::Round) {
-        const Vec2 d = (clean_[1] - clean_[0]).normalized();
-        AddFan(mb, clean_[0], LeftNormal(d), Mathf::PI, LeftNormal(d), 0, c);
+        AddFan(mb, last.centre, last.left, last.right, clean_[0], LeftNormal(d), Mathf::PI, LeftNormal(d), 0, c);
     }
     float u = 0;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const float next = u + Vec2::Distance(clean_[i], clean_[i + 1]) * perUnit;
-        AddPiece(mb, clean_[i], clean_[i + 1], u, next, c);
-        if (i + 2 < n) {
-            AddJoin(mb, clean_[i + 1], (clean_[i + 1] - clean_[i]).normalized(),
-                    (clean_[i + 2] - clean_[i + 1]).normalized(), next, c);
+    for (std::size_t i = 1; i < n; ++i) {
+        const Vec2 p = clean_[i];
+        u += Vec2::Distance(clean_[i - 1], p) * perUnit;
+        const Vec2 n0 = LeftNormal(d);
+        if (i + 1 == n) {
+            const Triple end = AddTriple(mb, p, n0 * h, u, c);
+            Bridge(mb, last, end);
+            if (cap_ == LineCap::Round) AddFan(mb, end.centre, end.right, end.left, p, -n0, Mathf::PI, n0, u, c);
+            break;
         }
-        u = next;
-    }
-    if (cap_ == LineCap::Round) {
-        const Vec2 d = (clean_[n - 1] - clean_[n - 2]).normalized();
-        AddFan(mb, clean_[n - 1], -LeftNormal(d), Mathf::PI, LeftNormal(d), u, c);
+        const Vec2 next = (clean_[i + 1] - p).normalized();
+        const Vec2 n1 = LeftNormal(next);
+        const Vec2 bisector = (n0 + n1).normalized();
+        const float cosHalf = Vec2::Dot(bisector, n0);
+        if (cosHalf >= kSharedBend) {
+            const Triple shared = AddTriple(mb, p, bisector * (h / cosHalf), u, c);
+            Bridge(mb, last, shared);
+            last = shared;
+        } else {
+            const Triple end = AddTriple(mb, p, n0 * h, u, c);
+            Bridge(mb, last, end);
+            last = AddTriple(mb, p, n1 * h, u, c);
+            AddJoin(mb, end, last, p, d, next, u, c);
+        }
+        d = next;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -64,11 +65,22 @@ protected:
     void PopulateMesh(MeshBuilder& mb) override;
 
 private:
+    // The vertices across the line at one point: its left edge, the point, its right edge.
+    struct Triple {
+        std::uint32_t left, centre, right;
+    };
     void CleanPoints();
-    void AddPiece(MeshBuilder& mb, Vec2 a, Vec2 b, float ua, float ub, Color32 c) const;
-    void AddJoin(MeshBuilder& mb, Vec2 p, Vec2 d0, Vec2 d1, float u, Color32 c) const;
-    // A fan of the rim from `from` turned by `angle` radians around p (one triangle per step).
-    void AddFan(MeshBuilder& mb, Vec2 p, Vec2 from, float angle, Vec2 normal, float u, Color32 c) const;
+    static Triple AddTriple(MeshBuilder& mb, Vec2 p, Vec2 offset, float u, Color32 c);
+    // The four triangles between two triples.
+    static void Bridge(MeshBuilder& mb, const Triple& a, const Triple& b);
+    // Fills the outside of a corner between the strip that ends in `in` and the one that starts in
+    // `out` (both at p).
+    void AddJoin(MeshBuilder& mb, const Triple& in, const Triple& out, Vec2 p, Vec2 d0, Vec2 d1, float u,
+                 Color32 c) const;
+    // A fan around `centre` (at p) from the vertex `first`, in direction `from`, turned by `angle`
+    // radians to the vertex `last`; the rim between them is made at most kRoundStep apart.
+    void AddFan(MeshBuilder& mb, std::uint32_t centre, std::uint32_t first, std::uint32_t last, Vec2 p, Vec2 from,
+                float angle, Vec2 normal, float u, Color32 c) const;
 
     std::vector<Vec2> points_;
     std::vector<Vec2> scratch_;  // spline samples before they are compared with points_

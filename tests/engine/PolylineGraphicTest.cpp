@@ -72,7 +72,7 @@ TEST_F(PolylineGraphicTest, StraightButtLineCoversExactlyItsBand) {
     line->SetWidth(10);
     line->SetCap(LineCap::Butt);
     const MeshBuilder& mb = Built();
-    EXPECT_EQ(mb.triangleCount(), 2u);
+    EXPECT_EQ(mb.triangleCount(), 4u);
     struct Case {
         Vec2 p;
         bool covered;
@@ -178,16 +178,35 @@ TEST_F(PolylineGraphicTest, RebuildsOnlyWhenSomethingChanged) {
     EXPECT_EQ(line->mesh().vertices[0].color, (Color{1, 0, 0, 1}).ToColor32());
 }
 
+TEST_F(PolylineGraphicTest, GentleBendsShareTheirVerticesSoNoCrackOpensBetweenPieces) {
+    // A quarter circle sampled every 8 units turns a few degrees at each point: the pieces share
+    // one row of three vertices there (no seam for the renderer to leave open), and the band
+    // still covers what lies within half the width.
+    constexpr float k = 0.5522847498f * 200;
+    Spline arc({BezierKnot({400, 100}, {}, {0, k}), BezierKnot({200, 300}, {k, 0}, {})});
+    line->SetPointsFromSpline(arc, 8);
+    line->SetWidth(40);
+    const MeshBuilder& mb = Built();
+    EXPECT_EQ(mb.vertexCount(), 3 * line->points().size());
+    for (float a = 0.05f; a < 1.5f; a += 0.1f) {
+        for (float r : {181.0f, 200.0f, 219.0f}) {
+            EXPECT_TRUE(Covered(mb, Vec2{200, 100} + Vec2{std::cos(a), std::sin(a)} * r)) << a << " " << r;
+        }
+        EXPECT_FALSE(Covered(mb, Vec2{200, 100} + Vec2{std::cos(a), std::sin(a)} * 221.0f)) << a;
+        EXPECT_FALSE(Covered(mb, Vec2{200, 100} + Vec2{std::cos(a), std::sin(a)} * 179.0f)) << a;
+    }
+}
+
 TEST_F(PolylineGraphicTest, UnusablePointsAndWidthsDrawNothingOrAreLeftOut) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     line->SetWidth(10);
     line->SetCap(LineCap::Butt);
 
-    // A bad point and a repeated one are left out: the same two triangles as a clean line.
+    // A bad point and a repeated one are left out: the same triangles as a clean line.
     const std::vector<Vec2> messy{{0, 0}, {nan, 3}, {0, 0}, {inf, 0}, {100, 0}, {100, 0}};
     line->SetPoints(messy);
-    EXPECT_EQ(Built().triangleCount(), 2u);
+    EXPECT_EQ(Built().triangleCount(), 4u);
     EXPECT_TRUE(Covered(Built(), {50, 0}));
     // The same points (not-a-number included) count as unchanged.
     EXPECT_FALSE(line->SetPoints(messy));
