@@ -4,6 +4,8 @@
 
 #include "scenes/Counting/CountingPictures.h"
 #include "scenes/Counting/CountingScene.h"
+#include "scenes/DefinitionMatching/DefinitionMatchingScene.h"
+#include "scenes/DefinitionMatching/MatchingPictures.h"
 #include "scenes/FloodCleanup/FloodCleanupScene.h"
 #include "scenes/FloodCleanup/FloodMultiplayerScene.h"
 #include "scenes/FloodCleanup/FloodPictures.h"
@@ -44,6 +46,8 @@ const std::array kGames{
     GameEntry{kGIClassificationScene, "Pilih Makanan Sehat", palette::green, art::GIMenuPicture,
               BuildGIClassificationScene},
     GameEntry{kTracingScene, "Menulis Huruf Hijaiyah", palette::purple, art::TracingMenuPicture, BuildTracingScene},
+    GameEntry{kDefinitionMatchingScene, "Cocokkan Kata dan Artinya", palette::pink, art::MatchingMenuPicture,
+              BuildDefinitionMatchingScene},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ inline constexpr engine::Color green{0.30f, 0.72f, 0.40f, 1};
 inline constexpr engine::Color blue{0.25f, 0.45f, 0.85f, 1};
 inline constexpr engine::Color purple{0.58f, 0.40f, 0.80f, 1};
 inline constexpr engine::Color teal{0.10f, 0.60f, 0.62f, 1};
+inline constexpr engine::Color pink{0.92f, 0.40f, 0.62f, 1};
 inline constexpr engine::Color ink{0.15f, 0.15f, 0.22f, 1};
 inline constexpr engine::Color paper{1, 1, 1, 1};
 inline constexpr engine::Color shade{0, 0, 0, 0.55f};
