@@ -1,6 +1,10 @@
 #include "scenes/BootScene.h"
 
+#include "Scripts/Music/BackgroundMusic.h"
+#include "Scripts/Music/InitialAudioSettings.h"
 #include "Scripts/UI/LoadingScreenManager.h"
+#include "engine/Media/AudioSource.h"
+#include "engine/Platform/AssetStore.h"
 #include "engine/Core/Scene.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
@@ -38,6 +42,18 @@ GameObject* MakeLoadingScreen(GameObject* canvas, Slider*& slider) {
     return screen;
 }
 
+// The one music player of the run, named as its companions look it up, with the game's tune on
+// a loop, and the default switches written where the settings file has none.
+void MakeBackgroundMusic() {
+    GameObject* music = GameObject::Create("BackgroundMusic");
+    music->AddComponent<InitialAudioSettings>();
+    music->AddComponent<BackgroundMusic>();
+    auto* source = music->AddComponent<AudioSource>();
+    source->clip = AssetStore::LoadAudioClip("music/tema.ogg");
+    source->loop = true;
+    source->playOnAwake = true;
+}
+
 }  // namespace
 
 void BuildBootScene(Scene& /*scene*/) {
@@ -52,6 +68,8 @@ void BuildBootScene(Scene& /*scene*/) {
     loader->loadingSlider = slider;
     loader->loadOnStart = true;
     loader->sceneToLoadOnStart = std::string(kMainMenuScene);
+
+    MakeBackgroundMusic();
 }
 
 }  // namespace scenes

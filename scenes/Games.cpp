@@ -17,6 +17,8 @@
 #include "scenes/MazeSpline/MazeSplineScene.h"
 #include "scenes/Puzzle/PuzzlePictures.h"
 #include "scenes/Puzzle/PuzzleScene.h"
+#include "scenes/Settings/SettingsPictures.h"
+#include "scenes/Settings/SettingsScene.h"
 #include "scenes/SiagaBag/SiagaBagScene.h"
 #include "scenes/SiagaBag/SiagaPictures.h"
 #include "scenes/SubmitPuzzle/SubmitPuzzlePictures.h"
@@ -48,6 +50,7 @@ const std::array kGames{
     GameEntry{kTracingScene, "Menulis Huruf Hijaiyah", palette::purple, art::TracingMenuPicture, BuildTracingScene},
     GameEntry{kDefinitionMatchingScene, "Cocokkan Kata dan Artinya", palette::pink, art::MatchingMenuPicture,
               BuildDefinitionMatchingScene},
+    GameEntry{kSettingsScene, "Pengaturan", palette::ink, art::SettingsMenuPicture, BuildSettingsScene},
 };
 
 }  // namespace

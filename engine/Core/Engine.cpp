@@ -102,10 +102,18 @@ void Engine::Build(const std::function<void()>& build) {
     --buildDepth_;
     if (buildDepth_ > 0) return;
     // The builder may have made objects anywhere; waking is idempotent, so wake every loaded tree.
-    for (auto& s : scenes_) {
-        for (std::size_t i = 0; i < s->roots_.size(); ++i) WakeTree(*s->roots_[i]);
+    std::vector<GameObject*> roots;
+    for (auto& sc : scenes_) {
+        for (auto& r : sc->roots_) roots.push_back(r.get());
     }
-    for (std::size_t i = 0; i < kept_->roots_.size(); ++i) WakeTree(*kept_->roots_[i]);
+    WakeRoots(roots);
+}
+
+void Engine::WakeRoots(std::vector<GameObject*>& roots) {
+    // Taken as a list first: an Awake may move its root to the kept scene (DontDestroyOnLoad),
+    // which shifts the scene's own list, and the next root must not be passed over.
+    for (auto& r : kept_->roots_) roots.push_back(r.get());
+    for (GameObject* root : roots) WakeTree(*root);
 }
 
 Scene& Engine::ReplaceScenes(const std::string& name, int buildIndex, const std::function<void(Scene&)>& build) {
@@ -120,8 +128,9 @@ Scene& Engine::ReplaceScenes(const std::string& name, int buildIndex, const std:
     build(scene);
     --buildDepth_;
     if (buildDepth_ == 0) {
-        for (std::size_t i = 0; i < scene.roots_.size(); ++i) WakeTree(*scene.roots_[i]);
-        for (std::size_t i = 0; i < kept_->roots_.size(); ++i) WakeTree(*kept_->roots_[i]);
+        std::vector<GameObject*> roots;
+        for (auto& r : scene.roots_) roots.push_back(r.get());
+        WakeRoots(roots);
     }
     return scene;
 }

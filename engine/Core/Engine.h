@@ -56,6 +56,7 @@ public:
 
     // Lifecycle bookkeeping used by GameObject and Component.
     void WakeTree(GameObject& root);
+    void WakeRoots(std::vector<GameObject*>& roots);
     void WakeComponent(Component& c);
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);

@@ -170,10 +170,37 @@ void GameObject::ForEachLoadedObject(const std::function<void(GameObject&)>& fn)
     for (std::size_t i = 0; i < e.keptScene().roots_.size(); ++i) walk(*e.keptScene().roots_[i]);
 }
 
+namespace {
+
+// The active object at the end of `rest` ("b/c") below `from`, one child per segment; null when a
+// segment names no active child.
+GameObject* FollowPath(GameObject* from, std::string_view rest) {
+    while (from && !rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view segment = rest.substr(0, slash);
+        GameObject* next = nullptr;
+        for (std::size_t i = 0; i < from->childCount() && !next; ++i) {
+            GameObject* child = from->GetChild(i);
+            if (child->name == segment && child->activeInHierarchy() && !child->pendingDestroy()) next = child;
+        }
+        from = next;
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    }
+    return from;
+}
+
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view n) {
+    // "a/b/c": the first segment names an active object at any depth, each later one a child of
+    // the one before (so a path need not start at a root: a button under its canvas is found).
+    const std::size_t slash = n.find('/');
+    const std::string_view first = n.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : n.substr(slash + 1);
     GameObject* found = nullptr;
     ForEachLoadedObject([&](GameObject& o) {
-        if (!found && o.name == n && o.activeInHierarchy()) found = &o;
+        if (found || o.name != first || !o.activeInHierarchy()) return;
+        found = FollowPath(&o, rest);
     });
     return found;
 }

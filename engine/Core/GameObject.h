@@ -89,7 +89,8 @@ public:
     Scene* scene() const { return scene_; }
     bool pendingDestroy() const { return pendingDestroy_; }
 
-    // The first active object with this name in the loaded scenes.
+    // The first active object with this name in the loaded scenes. A hierarchy path "a/b" finds
+    // an active "b" whose parent is an active "a"; "a" may be at any depth, not only a root.
     static GameObject* Find(std::string_view name);
     // The first component of this type on an active object of the loaded scenes (a disabled
     // component counts; one pending destruction does not).

@@ -49,6 +49,21 @@ TEST_F(CoreTest, SceneBuildWakesEveryObjectBeforeAnyStart) {
                                                "b.LateUpdate"}));
 }
 
+// A first root whose Awake keeps it across loads leaves the scene's list while the scene is being
+// woken: the root after it still wakes (the boot screen's music after its loader).
+struct KeepMe : Component {
+    void Awake() override { DontDestroyOnLoad(&gameObject()); }
+};
+
+TEST_F(CoreTest, ARootKeptAcrossLoadsInItsAwakeDoesNotHideTheNextRoot) {
+    Engine::Get().ReplaceScenes("S", 0, [&](Scene&) {
+        GameObject::Create("Loader")->AddComponent<KeepMe>();
+        MakeTracer(GameObject::Create("Music"), "music");
+        MakeTracer(GameObject::Create("Menu"), "menu");
+    });
+    EXPECT_EQ(trace, (std::vector<std::string>{"music.Awake", "music.OnEnable", "menu.Awake", "menu.OnEnable"}));
+}
+
 TEST_F(CoreTest, InactiveObjectWakesAtFirstActivationAndStartsOnce) {
     GameObject* o = nullptr;
     Engine::Get().ReplaceScenes("S", 0, [&](Scene&) {

@@ -875,3 +875,22 @@ TEST_F(CoreRulesTest, AFreeObjectDestroyedStaysSetUntilTheEndOfTheFrame) {
     EXPECT_EQ(Instantiate(prefab, nullptr), nullptr);
     EXPECT_TRUE(h.Logged(LogLevel::Error, "Instantiate: the template is not set."));
 }
+
+namespace {
+
+// "MusicButton/Button": a "Button" whose parent is "MusicButton", which may itself sit anywhere.
+TEST(FindByPath, APathNamesAChildChainFromAnActiveObjectAtAnyDepth) {
+    engine::testing::Harness h(320, 200);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    auto* holder = engine::GameObject::Create("MusicButton", canvas);
+    auto* button = engine::GameObject::Create("Button", holder);
+    engine::GameObject::Create("Button");  // a root of the same name is not it
+    EXPECT_EQ(engine::GameObject::Find("MusicButton/Button"), button);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/MusicButton/Button"), button);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/Button"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("MusicButton/Nothing"), nullptr);
+    button->SetActive(false);
+    EXPECT_EQ(engine::GameObject::Find("MusicButton/Button"), nullptr) << "only active objects";
+}
+
+}  // namespace
