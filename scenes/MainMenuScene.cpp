@@ -27,8 +27,9 @@ constexpr Color kYellow{0.98f, 0.80f, 0.18f, 1};
 // The area the buttons share, below the title (reference units, from the screen's centre).
 constexpr float kGridTop = 170;
 constexpr float kGridBottom = -440;
-constexpr float kGridWidth = 1720;
-constexpr float kGap = 36;
+// Narrow enough for a 4:3 screen, whose canvas is about 1660 units wide.
+constexpr float kGridWidth = 1560;
+constexpr float kGap = 28;
 constexpr float kMaxButtonHeight = 180;
 
 // A short list reads best as one column of wide buttons, whose titles fit on one line.
@@ -52,10 +53,12 @@ void AddTilePicture(GameObject& tile, const GameEntry& game, Vec2 size) {
     }
 }
 
+// Enough columns that every tile stays tall enough for a small finger (at least 100 units).
 int ColumnsFor(int count) {
     if (count <= 3) return 1;
     if (count <= 8) return 2;
-    return 3;
+    if (count <= 12) return 3;
+    return 4;
 }
 
 void MakeGameButtons(GameObject* canvas, std::span<const GameEntry> games) {
@@ -66,7 +69,8 @@ void MakeGameButtons(GameObject* canvas, std::span<const GameEntry> games) {
                                      : (kGridWidth - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     const float height = std::min(
         kMaxButtonHeight, (kGridTop - kGridBottom - kGap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
-    const float fontSize = std::min(52.0f, height * 0.32f);
+    // The title shares the tile with its picture; narrow tiles take a smaller font.
+    const float fontSize = std::min({52.0f, height * 0.32f, (width - height) * 0.1f});
     const float blockHeight = height * static_cast<float>(rows) + kGap * static_cast<float>(rows - 1);
     const float top = (kGridTop + kGridBottom + blockHeight) / 2;
 

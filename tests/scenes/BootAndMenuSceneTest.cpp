@@ -173,6 +173,22 @@ TEST_F(BootAndMenuTest, MenuHasTheTitleAndOneButtonPerRegisteredGame) {
     EXPECT_EQ(FindInActiveScene("ComingSoon") != nullptr, games.empty());
 }
 
+// Every tile stays whole on a 4:3, a 16:10 and a 16:9 screen.
+TEST(MainMenuLayout, EveryTileIsFullyOnScreenAtEachShape) {
+    for (auto [w, hgt] : {std::pair{800, 600}, std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        pelomar::testing::GameHarness h{w, hgt};
+        ASSERT_TRUE(h.LoadScene(scenes::kMainMenuScene));
+        h.Step(kDt);
+        for (const scenes::GameEntry& game : scenes::Games()) {
+            GameObject* tile = FindInActiveScene(game.scene);
+            ASSERT_NE(tile, nullptr) << game.scene;
+            auto c = tile->transform().GetWorldCorners();
+            EXPECT_TRUE(c[0].x >= 0 && c[0].y >= 0 && c[2].x <= static_cast<float>(w) && c[2].y <= static_cast<float>(hgt))
+                << game.scene << " at " << w << "x" << hgt;
+        }
+    }
+}
+
 TEST_F(BootAndMenuTest, EveryMenuButtonReachesItsScreenThroughTheLoader) {
     for (const scenes::GameEntry* game : RegisteredGames()) {
         SCOPED_TRACE(std::string(game->scene));
