@@ -13,6 +13,8 @@
 #include "scenes/GIClassification/GIPictures.h"
 #include "scenes/IkutiPetugas/IkutiPetugasPictures.h"
 #include "scenes/IkutiPetugas/IkutiPetugasScene.h"
+#include "scenes/MazeSafePlace/MazeSafePlaceScene.h"
+#include "scenes/MazeSafePlace/SafePlacePictures.h"
 #include "scenes/MazeSpline/MazeSplinePictures.h"
 #include "scenes/MazeSpline/MazeSplineScene.h"
 #include "scenes/Puzzle/PuzzlePictures.h"
@@ -50,6 +52,8 @@ const std::array kGames{
     GameEntry{kTracingScene, "Menulis Huruf Hijaiyah", palette::purple, art::TracingMenuPicture, BuildTracingScene},
     GameEntry{kDefinitionMatchingScene, "Cocokkan Kata dan Artinya", palette::pink, art::MatchingMenuPicture,
               BuildDefinitionMatchingScene},
+    GameEntry{kMazeSafePlaceScene, "Cari Tempat Aman", palette::teal, art::SafePlaceMenuPicture,
+              BuildMazeSafePlaceScene},
     GameEntry{kSettingsScene, "Pengaturan", palette::ink, art::SettingsMenuPicture, BuildSettingsScene},
 };
 

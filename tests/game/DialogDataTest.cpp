@@ -26,7 +26,10 @@ protected:
     engine::testing::Harness h{320, 240};
 };
 
-const char* const kDialogs[] = {"flood_win", "flood_lose", "bag_win", "demo"};
+const char* const kDialogs[] = {"flood_win",           "flood_lose",          "bag_win",
+                                "demo",                "mazesafeplace_hint",  "mazesafeplace_guide",
+                                "mazesafeplace_river", "mazesafeplace_beach", "mazesafeplace_tree",
+                                "mazesafeplace_win"};
 
 }  // namespace
 

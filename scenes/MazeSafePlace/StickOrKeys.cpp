@@ -1,0 +1,17 @@
+#include "scenes/MazeSafePlace/StickOrKeys.h"
+
+#include "engine/Platform/Input.h"
+#include "Scripts/MiniGames/MazeSpline/MazeGameController.h"
+#include "Scripts/MiniGames/MazeSpline/VirtualJoystick.h"
+
+namespace scenes {
+
+void StickOrKeys::Update() {
+    if (!game) return;
+    const bool keyHeld =
+        engine::Input::GetAxisRaw("Horizontal") != 0 || engine::Input::GetAxisRaw("Vertical") != 0;
+    const bool stickResting = !stick || stick->Direction() == engine::Vec2{0, 0};
+    game->joystick = keyHeld && stickResting ? engine::Ref<Pelomar::MiniGames::MazeSpline::VirtualJoystick>() : stick;
+}
+
+}  // namespace scenes
