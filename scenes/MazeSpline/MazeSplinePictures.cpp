@@ -72,6 +72,25 @@ void PaintFlag(P& p) {
     p.Paint(P::Circle({80, 120}, 10), Color{1, 1, 1, 1});
 }
 
+void PaintPad(P& p) {
+    // 256 x 256: a soft white disc with a rim and four small arrows pointing the ways to push.
+    p.Paint(P::Circle({128, 128}, 126), Color{0.20f, 0.22f, 0.30f, 0.35f});
+    p.Paint(P::Circle({128, 128}, 118), Color{1, 1, 1, 0.75f});
+    const Color arrow{0.20f, 0.22f, 0.30f, 0.55f};
+    for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+        const Vec2 tip = Vec2{128, 128} + d * 100;
+        const Vec2 side{-d.y, d.x};
+        p.Paint(P::Capsule(tip, tip - d * 18 + side * 14, 4), arrow);
+        p.Paint(P::Capsule(tip, tip - d * 18 - side * 14, 4), arrow);
+    }
+}
+
+void PaintKnob(P& p) {
+    p.Paint(P::Circle({64, 64}, 62), Color{0.62f, 0.16f, 0.16f, 1});
+    p.Paint(P::Circle({64, 64}, 55), Color{0.90f, 0.30f, 0.30f, 1});
+    p.Paint(P::Circle({50, 80}, 16), Color{1, 1, 1, 0.45f});
+}
+
 void PaintMenu(P& p) {
     // 256 x 256: grass, the hill, a road from the bottom-left winding up to the flag.
     p.Paint(P::RoundBox({128, 128}, {128, 128}, 40), kGrass);
@@ -91,6 +110,8 @@ void PaintMenu(P& p) {
 Ref<Sprite> MazeSplineMapSprite() { return CachedPicture("mazespline_map", 780, 295, PaintMap); }
 Ref<Sprite> MazeSplineChildSprite() { return CachedPicture("mazespline_child", 96, 128, PaintChild); }
 Ref<Sprite> MazeSplineFlagSprite() { return CachedPicture("mazespline_flag", 128, 160, PaintFlag); }
+Ref<Sprite> MazeSplinePadSprite() { return CachedPicture("mazespline_pad", 256, 256, PaintPad); }
+Ref<Sprite> MazeSplineKnobSprite() { return CachedPicture("mazespline_knob", 128, 128, PaintKnob); }
 Ref<Sprite> MazeSplineMenuPicture() { return CachedPicture("mazespline_menu", 256, 256, PaintMenu); }
 
 }  // namespace scenes::art

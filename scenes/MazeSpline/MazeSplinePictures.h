@@ -16,6 +16,9 @@ engine::Ref<engine::Sprite> MazeSplineMapSprite();
 engine::Ref<engine::Sprite> MazeSplineChildSprite();
 // The assembly point's green flag on its pole.
 engine::Ref<engine::Sprite> MazeSplineFlagSprite();
+// The stick's round pad and its knob.
+engine::Ref<engine::Sprite> MazeSplinePadSprite();
+engine::Ref<engine::Sprite> MazeSplineKnobSprite();
 // The menu tile: a road winding up to the flag.
 engine::Ref<engine::Sprite> MazeSplineMenuPicture();
 

@@ -16,6 +16,7 @@
 #include "Scripts/MiniGames/MazeSpline/VirtualJoystick.h"
 #include "scenes/Celebration.h"
 #include "scenes/DialogUi.h"
+#include "scenes/KeysBesideStick.h"
 #include "scenes/MazeSpline/DeadEndWatch.h"
 #include "scenes/MazeSpline/MazeSplinePictures.h"
 #include "scenes/MazeSpline/MazeSplineRoads.h"
@@ -126,13 +127,15 @@ void MakeDeadEnds(GameObject* map, DeadEndWatch& watch) {
 }
 
 VirtualJoystick* MakePad(GameObject* root) {
-    Image* pad = MakeImage(root, "Joystick", Color{1, 1, 1, 0.55f}, {0, 0}, {290, 290});
+    Image* pad = MakeImage(root, "Joystick", Color::white(), {0, 0}, {290, 290});
+    pad->SetSprite(art::MazeSplinePadSprite());
     RectTransform& t = pad->transform();
     // Bottom-left, where a thumb rests, clear of the map and the dialogue box.
     t.anchorMin = {0, 0};
     t.anchorMax = {0, 0};
     t.anchoredPosition = {180, 175};
-    Image* knob = MakeImage(&pad->gameObject(), "Knob", palette::red, {0, 0}, {130, 130});
+    Image* knob = MakeImage(&pad->gameObject(), "Knob", Color::white(), {0, 0}, {130, 130});
+    knob->SetSprite(art::MazeSplineKnobSprite());
     knob->raycastTarget = false;  // the pad takes the finger, the knob only shows the way
     auto* stick = pad->gameObject().AddComponent<VirtualJoystick>();
     stick->handle = &knob->transform();
@@ -201,6 +204,7 @@ void BuildMazeSplineScene(Scene& /*scene*/) {
     PlaceDialogBox(dialog);
 
     GameObject* gameObj = GameObject::Create("Permainan", root);
+    auto* keys = gameObj->AddComponent<KeysBesideStick>();
     auto* game = gameObj->AddComponent<MazeSplineNetworkController>();
     auto* sounds = gameObj->AddComponent<AudioSource>();
     sounds->playOnAwake = false;
@@ -210,6 +214,10 @@ void BuildMazeSplineScene(Scene& /*scene*/) {
     game->goalMarker = goal;
 
     Ref<MazeSplineNetworkController> gameRef(game);
+    keys->stick = stick;
+    keys->give = [gameRef](Ref<VirtualJoystick> input) {
+        if (gameRef) gameRef->joystick = input;
+    };
     Ref<Pelomar::Dialog::DialogManager> dialogRef(dialog.manager);
     Ref<Pelomar::Dialog::DialogData> deadEndDialog = content::LoadDialog("mazespline_deadend");
     Ref<Pelomar::Dialog::DialogData> winDialog = content::LoadDialog("mazespline_win");

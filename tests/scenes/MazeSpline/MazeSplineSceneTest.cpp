@@ -200,4 +200,18 @@ TEST_F(MazeSplineSceneTest, UpAndRightWinsOnTheHillAndMainLagiStartsAgainFromHom
     EXPECT_EQ(wins.size(), 2u);
 }
 
+TEST_F(MazeSplineSceneTest, TheArrowKeysWalkTheRoadsWhileTheStickRests) {
+    // Right and up together: up the school road, on towards the hill and up to the flag.
+    h.Hold(Key::Right);
+    h.Hold(Key::Up);
+    for (int i = 0; i < 64 * 10 && !Game()->Finished(); ++i) h.Step(kDt);
+    EXPECT_TRUE(Game()->Finished());
+    EXPECT_EQ(Road(), "JalanPuncak");
+    h.Lift(Key::Right);
+    h.Lift(Key::Up);
+    h.Step(kDt);
+    // The stick still steers once a thumb is on it.
+    EXPECT_EQ(Game()->joystick.get(), At("Joystick")->gameObject().GetComponent<VirtualJoystick>());
+}
+
 }  // namespace
