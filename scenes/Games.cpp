@@ -27,6 +27,8 @@
 #include "scenes/SubmitPuzzle/SubmitPuzzleScene.h"
 #include "scenes/Tracing/TracingPictures.h"
 #include "scenes/Tracing/TracingScene.h"
+#include "scenes/UIMaze/MazePictures.h"
+#include "scenes/UIMaze/UIMazeScene.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -54,6 +56,7 @@ const std::array kGames{
               BuildDefinitionMatchingScene},
     GameEntry{kMazeSafePlaceScene, "Cari Tempat Aman", palette::teal, art::SafePlaceMenuPicture,
               BuildMazeSafePlaceScene},
+    GameEntry{kUIMazeScene, "Labirin: Tarik Garis", palette::blue, art::MazeMenuPicture, BuildUIMazeScene},
     GameEntry{kSettingsScene, "Pengaturan", palette::ink, art::SettingsMenuPicture, BuildSettingsScene},
 };
 
