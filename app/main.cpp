@@ -10,6 +10,7 @@
 
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Backends/Sdl/SdlImageCodec.h"
+#include "engine/Backends/Video/FfmpegVideoDecoder.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Media/AudioMixer.h"
@@ -145,11 +146,13 @@ int main(int argc, char** argv) {
     }
     if (o.headless && o.frames == 0) o.frames = 1;
 
-    // Platform services: the mixer's clock, the end-of-frame quit, stored settings, web addresses.
+    // Platform services: the mixer's clock, the end-of-frame quit, stored settings, web addresses,
+    // video decoding.
     engine::AudioMixer::Install();
     engine::Application::Install();
     if (!o.dataDir.empty()) engine::Prefs::UseDataDirectory(o.dataDir);
     if (!o.headless) engine::Application::SetUrlOpener(engine::OpenUrlWithSystem);
+    engine::InstallFfmpegVideoDecoder();
 
     engine::SdlAppOptions windowOptions;
     windowOptions.headless = o.headless;

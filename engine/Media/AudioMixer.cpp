@@ -43,6 +43,24 @@ void AudioMixer::Reset() {
     AudioListener::volume = 1.0f;
     std::lock_guard<std::mutex> lock(mutex_);
     render_.clear();
+    streams_.clear();
+}
+
+std::shared_ptr<AudioStream> AudioMixer::OpenStream(int frequency, double bufferSeconds) {
+    auto stream = std::make_shared<AudioStream>(frequency, bufferSeconds);
+    std::lock_guard<std::mutex> lock(mutex_);
+    streams_.push_back(stream);
+    return stream;
+}
+
+void AudioMixer::CloseStream(const std::shared_ptr<AudioStream>& stream) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase(streams_, stream);
+}
+
+std::size_t AudioMixer::streamCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return streams_.size();
 }
 
 AudioMixer::Voice* AudioMixer::Find(std::uint64_t id) {
@@ -244,6 +262,7 @@ void AudioMixer::Render(std::span<float> out, int sampleRate) {
         }
         r.cursor = cursor;
     }
+    for (auto& stream : streams_) stream->MixInto(out, sampleRate);
     for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Core/Ref.h"
 #include "engine/Media/AudioClip.h"
+#include "engine/Media/AudioStream.h"
 
 namespace engine {
 
@@ -57,6 +58,11 @@ public:
     // Drops every voice (a fresh engine).
     void Reset();
 
+    // Streamed voices (a video's sound): mixed while they are open, fed by their owner.
+    std::shared_ptr<AudioStream> OpenStream(int frequency, double bufferSeconds);
+    void CloseStream(const std::shared_ptr<AudioStream>& stream);
+    std::size_t streamCount() const;
+
     // Used by AudioSource.
     std::uint64_t StartVoice(AudioSource& owner, const AudioClip& clip, bool oneShot, float scale, double startTime);
     void StopVoices(const AudioSource& owner, bool mainToo, bool oneShotsToo);
@@ -104,8 +110,9 @@ private:
     bool recording_ = false;
     std::vector<AudioEvent> record_;
 
-    std::mutex mutex_;  // guards render_
+    mutable std::mutex mutex_;  // guards render_ and streams_
     std::vector<RenderVoice> render_;
+    std::vector<std::shared_ptr<AudioStream>> streams_;
 };
 
 }  // namespace engine

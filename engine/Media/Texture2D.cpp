@@ -93,6 +93,11 @@ void Texture2D::TakePixels(DecodedImage&& image) {
     Apply();
 }
 
+std::span<Color32> Texture2D::WholePictureForWriting() {
+    MarkRows(0, height_ - 1);
+    return pixels_;
+}
+
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     if (width_ == 0 || height_ == 0) return {};
     const ImageCodec& codec = GetImageCodec();

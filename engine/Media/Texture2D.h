@@ -91,6 +91,9 @@ public:
 
     // For renderers: the pixels whatever `isReadable` says.
     std::span<const Color32> rawPixels() const { return pixels_; }
+    // For decoders that write a whole picture in place (a video frame), so no copy is made on the
+    // way: every row counts as changed, and Apply() hands them over.
+    std::span<Color32> WholePictureForWriting();
 
 private:
     bool CheckReadable(const char* what) const;

@@ -4,6 +4,7 @@
 #include "engine/Core/Engine.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Statics.h"
+#include "engine/Core/TextCase.h"
 #include "engine/Platform/Prefs.h"
 
 namespace engine {
@@ -26,15 +27,6 @@ bool g_installed = false;
 
 ENGINE_STATIC_RESET([] { S() = State{}; });
 
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    if (s.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 }  // namespace
 
 void Application::Quit() {

@@ -34,6 +34,8 @@ const std::vector<Rule>& Rules() {
          "the game's components see the engine only"},
         {"scenes/", "", {"\"app/", "\"tests/", "\"engine/Backends/"}, "screens are built on the engine's interface"},
         {"", "engine/Backends/", {"<SDL"}, "SDL is reached only from engine/Backends"},
+        {"", "engine/Backends/", {"<libavformat/", "<libavcodec/", "<libavutil/", "<libswscale/", "<libswresample/"},
+         "FFmpeg is reached only from engine/Backends"},
     };
     return rules;
 }
@@ -112,6 +114,8 @@ TEST(LayerRules, APlantedBadIncludeIsNamedWithItsFileAndLine) {
     write("engine/UI/Widget.h", "#pragma once\n  #  include \"scenes/Widgets.h\"\n");
     write("engine/Backends/Sdl/Window.cpp", "#include <SDL.h>\n#include \"engine/Backends/Sdl/SdlApp.h\"\n");
     write("engine/Media/Decoder.cpp", "#include <SDL_image.h>\n");
+    write("engine/Media/Film.cpp", "#include \"engine/Media/Texture2D.h\"\n#include <libavcodec/avcodec.h>\n");
+    write("engine/Backends/Video/Decoder.cpp", "#include <libavformat/avformat.h>\n");
     write("Scripts/Game/Thing.cpp", "#include \"engine/Core/Ref.h\"\n#include \"scenes/Navigation.h\"\n");
     write("scenes/Screen.cpp", "#include \"Scripts/Game/Thing.h\"\n#include \"engine/Backends/Sdl/SdlApp.h\"\n");
     write("app/main.cpp", "#include \"engine/Backends/Sdl/SdlApp.h\"\n#include \"scenes/SceneList.h\"\n");
@@ -124,6 +128,7 @@ TEST(LayerRules, APlantedBadIncludeIsNamedWithItsFileAndLine) {
         "Scripts/Game/Thing.cpp:2: includes \"scenes/Navigation.h\" (the game's components see the engine only)",
         "engine/Core/Thing.cpp:2: includes \"engine/UI/Image.h\" (the core stands on Math alone)",
         "engine/Media/Decoder.cpp:1: includes <SDL_image.h> (SDL is reached only from engine/Backends)",
+        "engine/Media/Film.cpp:2: includes <libavcodec/avcodec.h> (FFmpeg is reached only from engine/Backends)",
         "engine/UI/Widget.h:2: includes \"scenes/Widgets.h\" (the engine knows nothing of the game)",
         "scenes/Screen.cpp:2: includes \"engine/Backends/Sdl/SdlApp.h\" (screens are built on the engine's interface)",
     };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/Backends/Sdl/SdlImageCodec.h"
+#include "engine/Backends/Video/FfmpegVideoDecoder.h"
 #include "engine/Core/Engine.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
@@ -25,6 +26,7 @@ Harness::Harness(int width, int height) : width_(width), height_(height) {
     Prefs::UseMemoryStore();
     // Pictures decode as in the program; web addresses are recorded and count as opened.
     InstallSdlImageCodec();
+    InstallFfmpegVideoDecoder();
     Application::SetUrlOpener([](const std::string&) { return true; });
     AudioMixer::Get().SetRecording(true);
     // Standard error stays quiet unless asked for, so a failing test shows its own output.
