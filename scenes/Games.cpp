@@ -27,6 +27,8 @@
 #include "scenes/SubmitPuzzle/SubmitPuzzleScene.h"
 #include "scenes/Tracing/TracingPictures.h"
 #include "scenes/Tracing/TracingScene.h"
+#include "scenes/VideoPlayer/VideoPlayerPictures.h"
+#include "scenes/VideoPlayer/VideoPlayerScene.h"
 #include "scenes/UIMaze/MazePictures.h"
 #include "scenes/UIMaze/UIMazeScene.h"
 #include "scenes/Widgets.h"
@@ -57,6 +59,7 @@ const std::array kGames{
     GameEntry{kMazeSafePlaceScene, "Cari Tempat Aman", palette::teal, art::SafePlaceMenuPicture,
               BuildMazeSafePlaceScene},
     GameEntry{kUIMazeScene, "Labirin: Tarik Garis", palette::blue, art::MazeMenuPicture, BuildUIMazeScene},
+    GameEntry{kVideoPlayerScene, "Tonton Video", palette::pink, art::VideoMenuPicture, BuildVideoPlayerScene},
     GameEntry{kSettingsScene, "Pengaturan", palette::ink, art::SettingsMenuPicture, BuildSettingsScene},
 };
 

@@ -25,6 +25,10 @@ public:
 
     // A free sprite over the whole picture, named `name`.
     engine::Sprite* ToSprite(const std::string& name) const;
+    // The picture itself, bottom row first (for tools that use it directly: a video's frames).
+    const std::vector<engine::Color>& pixels() const { return pixels_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     // Shapes.
     static Shape Circle(engine::Vec2 centre, float radius);

@@ -75,9 +75,10 @@ bool WriteClip(const std::string& path, const ClipSpec& spec, const DrawFrame& d
     }
     w.fmt->flags |= AVFMT_FLAG_BITEXACT;
 
-    const AVCodec* vc = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    const bool h264 = spec.h264Crf > 0;
+    const AVCodec* vc = h264 ? avcodec_find_encoder_by_name("libx264") : avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!vc) {
-        error = "no MPEG-4 encoder";
+        error = h264 ? "no H.264 encoder" : "no MPEG-4 encoder";
         return false;
     }
     w.video = avcodec_alloc_context3(vc);
@@ -88,9 +89,16 @@ bool WriteClip(const std::string& path, const ClipSpec& spec, const DrawFrame& d
     w.video->pix_fmt = AV_PIX_FMT_YUV420P;
     w.video->gop_size = spec.keyframeEvery;
     w.video->max_b_frames = 0;
-    w.video->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_GLOBAL_HEADER;
-    w.video->global_quality = FF_QP2LAMBDA * spec.quality;
+    w.video->flags |= AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_GLOBAL_HEADER;
     w.video->thread_count = 1;
+    if (h264) {
+        av_opt_set(w.video->priv_data, "preset", "slow", 0);
+        av_opt_set(w.video->priv_data, "tune", "animation", 0);
+        av_opt_set_int(w.video->priv_data, "crf", spec.h264Crf, 0);
+    } else {
+        w.video->flags |= AV_CODEC_FLAG_QSCALE;
+        w.video->global_quality = FF_QP2LAMBDA * spec.quality;
+    }
     if (int rc = avcodec_open2(w.video, vc, nullptr); rc < 0) {
         error = "video encoder: " + AvError(rc);
         return false;
