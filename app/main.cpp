@@ -18,6 +18,7 @@
 #include "engine/Platform/Prefs.h"
 #include "engine/Platform/SceneManager.h"
 #include "scenes/SceneList.h"
+#include "scenes/SceneNames.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ void PrintUsage(std::FILE* out) {
         "\n"
         "Scenes:\n",
         out);
-    for (const std::string& name : engine::SceneManager::RegisteredNames()) std::fprintf(out, "  %s\n", name.c_str());
+    // The renderer's test screen still starts with --scene, but it is no screen of the game's.
+    for (const std::string& name : engine::SceneManager::RegisteredNames()) {
+        if (name != scenes::kTestScreenScene) std::fprintf(out, "  %s\n", name.c_str());
+    }
 }
 
 std::optional<long> ParseCount(std::string_view s) {
@@ -163,7 +167,10 @@ int main(int argc, char** argv) {
     }
     engine::SdlApp app;
     double beforeOpen = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (!app.Open(windowOptions)) return 1;
+    if (!app.Open(windowOptions)) {
+        if (app.noDisplay()) std::fputs("No display found; use --headless to run without a window\n", stderr);
+        return 1;
+    }
 
     std::string first = o.scene;
     if (first.empty() && engine::SceneManager::sceneCountInBuildSettings() > 0) {

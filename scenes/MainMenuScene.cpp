@@ -90,9 +90,32 @@ void MakeGameButtons(GameObject* canvas, std::span<const GameEntry> games) {
     }
 }
 
-void MakeQuitButton(GameObject* canvas) {
+// "Keluar" asks first: a stray tap of a small hand must not end the game. The question covers the
+// menu (it catches every tap) until "Ya" quits or "Tidak" puts it away.
+GameObject* MakeQuitQuestion(GameObject* canvas) {
+    Image* shade = MakePanel(canvas, "KonfirmasiKeluar", palette::shade);
+    GameObject* panel = &shade->gameObject();
+    GameObject* card = &MakeImage(panel, "Kartu", palette::sand, {0, 0}, {900, 480})->gameObject();
+    TextLabel* question = MakeLabel(card, "Pertanyaan", "Mau keluar?", 96, palette::ink, {0, 110}, {820, 130});
+    question->bold = true;
+    MakeButton(card, "Ya", "Ya", {-210, -110}, {340, 150}, palette::red, [] { Application::Quit(); }, 64);
+    Ref<GameObject> panelRef(panel);
+    MakeButton(card, "Tidak", "Tidak", {210, -110}, {340, 150}, palette::green,
+               [panelRef] {
+                   if (panelRef) panelRef->SetActive(false);
+               },
+               64);
+    panel->SetActive(false);
+    return panel;
+}
+
+void MakeQuitButton(GameObject* canvas, GameObject* question) {
+    Ref<GameObject> questionRef(question);
     Button* quit = MakeButton(canvas, "Keluar", "Keluar", {0, 0}, {260, 100}, palette::red,
-                              [] { Application::Quit(); }, 48);
+                              [questionRef] {
+                                  if (questionRef) questionRef->SetActive(true);
+                              },
+                              48);
     RectTransform& t = quit->transform();
     t.anchorMin = {1, 1};
     t.anchorMax = {1, 1};
@@ -122,7 +145,10 @@ void BuildMainMenuScene(Scene& /*scene*/) {
     } else {
         MakeGameButtons(root, games);
     }
-    MakeQuitButton(root);
+    GameObject* question = MakeQuitQuestion(root);
+    MakeQuitButton(root, question);
+    // Drawn over everything else on the menu.
+    question->transform().SetAsLastSibling();
 }
 
 }  // namespace scenes

@@ -2,6 +2,9 @@
 // its frame, one window at a time.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/Backends/Headless/Harness.h"
 #include "engine/Backends/Sdl/SdlApp.h"
 #include "engine/Backends/Sdl/SdlTestEvents.h"
@@ -61,6 +64,31 @@ TEST(SdlApp, OneWindowAtATime) {
     EXPECT_TRUE(second.Open(Offscreen()));
     second.RunFrames(2);
     EXPECT_EQ(second.Capture().width, 320);
+}
+
+// Asked for a window where SDL can only draw into memory (no display), the app opens nothing and
+// says so through noDisplay(), without a line of its own: the program knows what to tell its user.
+TEST(SdlApp, AWindowWithoutADisplayDoesNotOpen) {
+    engine::testing::Harness h(320, 200);
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlApp app;
+    SdlAppOptions windowed = Offscreen();
+    windowed.headless = false;
+    EXPECT_FALSE(app.Open(windowed));
+    EXPECT_TRUE(app.noDisplay());
+    EXPECT_FALSE(app.isOpen());
+    EXPECT_TRUE(h.log().empty()) << h.log().front().text;
+    // Offscreen on purpose is fine.
+    EXPECT_TRUE(app.Open(Offscreen()));
+    EXPECT_FALSE(app.noDisplay());
+    app.Close();
+    if (before) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 TEST(SdlApp, NoFrameNoPicture) {

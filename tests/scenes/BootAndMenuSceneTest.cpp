@@ -210,15 +210,50 @@ TEST_F(BootAndMenuTest, EveryMenuButtonReachesItsScreenThroughTheLoader) {
     }
 }
 
-TEST_F(BootAndMenuTest, KeluarEndsTheGame) {
+// One stray tap on "Keluar" must not end a child's game: it asks first.
+TEST_F(BootAndMenuTest, KeluarAsksBeforeItEndsTheGame) {
     BootToMenu();
     GameObject* quit = FindInActiveScene("Keluar");
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->GetComponentInChildren<TextLabel>()->text(), "Keluar");
-    EXPECT_FALSE(Application::quitRequested());
+    EXPECT_EQ(FindInActiveScene("KonfirmasiKeluar"), nullptr);
     TapObject(*quit);
+    EXPECT_FALSE(Application::quitRequested());
+    GameObject* question = FindInActiveScene("KonfirmasiKeluar");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(FindInActiveScene("Pertanyaan")->GetComponent<TextLabel>()->text(), "Mau keluar?");
+
+    // "Tidak" puts the question away; the menu's tiles under it took no tap meanwhile.
+    GameObject* no = FindInActiveScene("Tidak");
+    ASSERT_NE(no, nullptr);
+    EXPECT_EQ(no->GetComponentInChildren<TextLabel>()->text(), "Tidak");
+    TapObject(*no);
+    EXPECT_EQ(FindInActiveScene("KonfirmasiKeluar"), nullptr);
+    EXPECT_FALSE(Application::quitRequested());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
+
+    // Asked again, "Ya" ends the game.
+    TapObject(*quit);
+    GameObject* yes = FindInActiveScene("Ya");
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(yes->GetComponentInChildren<TextLabel>()->text(), "Ya");
+    TapObject(*yes);
     EXPECT_TRUE(Application::quitRequested());
     EXPECT_FALSE(Application::isPlaying());
+}
+
+// While the question is up, a tap where a game tile lies opens no game.
+TEST_F(BootAndMenuTest, TheQuitQuestionKeepsTapsOffTheTiles) {
+    BootToMenu();
+    auto games = RegisteredGames();
+    ASSERT_FALSE(games.empty());
+    GameObject* tile = FindInActiveScene(games.front()->scene);
+    ASSERT_NE(tile, nullptr);
+    TapObject(*FindInActiveScene("Keluar"));
+    TapObject(*tile);
+    h.Advance(0.5, kDt);
+    EXPECT_FALSE(LoadingScreenShown());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "MainMenu");
 }
 
 // Every game screen has a way back to the menu.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Backends/Sdl/Screenshot.h"
@@ -29,9 +30,10 @@ std::filesystem::path DataDir() {
     return std::filesystem::temp_directory_path() / ("pelomar-smoke-" + std::to_string(getpid()) + "-data");
 }
 
-Result RunProgram(const std::string& args) {
+// `env` is put before the program (for example "env -u DISPLAY").
+Result RunProgram(const std::string& args, const std::string& env = "") {
     Result r;
-    std::string cmd = kProgram + " --data-dir '" + DataDir().string() + "' " + args + " 2>&1";
+    std::string cmd = env + " " + kProgram + " --data-dir '" + DataDir().string() + "' " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -79,18 +81,52 @@ INSTANTIATE_TEST_SUITE_P(Program, EveryScene, ::testing::ValuesIn(SceneNames()),
                          });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryScene);
 
-TEST(Program, HelpListsTheFlagsAndScenes) {
+TEST(Program, HelpListsTheFlagsAndTheGamesScreens) {
     Result r = RunProgram("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* flag : {"--scene", "--data-dir", "--fullscreen", "--headless", "--frames", "--screenshot"}) {
+    for (const char* flag : {"--scene", "--size", "--data-dir", "--fullscreen", "--headless", "--frames",
+                             "--screenshot"}) {
         EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
     }
-    for (const std::string& name : SceneNames()) EXPECT_NE(r.output.find("  " + name + "\n"), std::string::npos) << name;
+    for (const std::string& name : SceneNames()) {
+        const bool listed = r.output.find("  " + name + "\n") != std::string::npos;
+        // The renderer's test screen is no screen of the game's (it still opens with --scene).
+        EXPECT_EQ(listed, name != "TestScreen") << name;
+    }
+}
+
+// Where there is no display a window cannot open: one line that says what to do, exit code 1,
+// none of the system libraries' own complaints, and no invisible game left running.
+TEST(Program, WithoutADisplayItSaysSoAndStops) {
+    const char* cases[] = {
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",  // SDL falls back to drawing into memory
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",  // the display system does not start
+    };
+    for (const char* env : cases) {
+        Result r = RunProgram("--frames 600", std::string("timeout 20 ") + env);
+        EXPECT_EQ(r.exitCode, 1) << env << "\n" << r.output;
+        EXPECT_EQ(r.output, "No display found; use --headless to run without a window\n") << env;
+    }
+}
+
+TEST(Program, SizeSetsTheOffscreenPicturesSize) {
+    std::string png = TempPng("size");
+    for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+        std::filesystem::remove(png);
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        Result r = RunProgram("--headless --frames 2 --size " + size + " --screenshot '" + png + "'");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        engine::Screenshot shot = engine::Screenshot::LoadPng(png);
+        EXPECT_EQ(shot.width, w) << size;
+        EXPECT_EQ(shot.height, h) << size;
+    }
+    std::filesystem::remove(png);
 }
 
 TEST(Program, BadCommandLinesPrintTheUsageAndExitTwo) {
     const char* cases[] = {"--bogus", "--scene NoSuchScene", "--scene", "--frames 0", "--frames ten",
-                           "--frames 12x", "--screenshot"};
+                           "--frames 12x", "--screenshot", "--size", "--size 800", "--size 800x", "--size 0x600",
+                           "--size 800x600x2"};
     for (const char* args : cases) {
         Result r = RunProgram(args);
         EXPECT_EQ(r.exitCode, 2) << args;

@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/Backends/Sdl/FrameClock.h"
+#include "engine/Backends/Sdl/QuietStderr.h"
 #include "engine/Backends/Sdl/SdlAudio.h"
 #include "engine/Backends/Sdl/SdlInput.h"
 #include "engine/Backends/Sdl/SdlRenderer.h"
@@ -36,6 +38,7 @@ struct SdlApp::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool sdlStarted = false;
+    bool noDisplay = false;
     int pixelWidth = 0, pixelHeight = 0;
     SdlInput::Screen screen;
     std::unique_ptr<SdlRenderer> draw;
@@ -73,11 +76,33 @@ bool SdlApp::Impl::Open(const SdlAppOptions& o) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    noDisplay = false;
+    int started = 0;
+    {
+        // The display client libraries complain on their own when there is no display to talk to.
+        QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
+        // A window was asked for and no video system starts: there is nothing to show it on.
+        if (!o.headless) {
+            noDisplay = true;
+            return false;
+        }
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return false;
     }
     sdlStarted = true;
+    if (!o.headless) {
+        // Without a display SDL falls back to a driver that draws into memory: a window nobody
+        // sees, running until killed. That is no window at all.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+            SDL_GetNumVideoDisplays() < 1) {
+            noDisplay = true;
+            return false;
+        }
+    }
 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     int width = o.width, height = o.height;
@@ -255,6 +280,8 @@ void SdlApp::Close() {
 }
 
 bool SdlApp::isOpen() const { return impl_->renderer != nullptr; }
+
+bool SdlApp::noDisplay() const { return impl_->noDisplay; }
 
 void SdlApp::Run(long maxFrames) {
     if (!isOpen()) return;

@@ -29,10 +29,13 @@ public:
     SdlApp(const SdlApp&) = delete;
     SdlApp& operator=(const SdlApp&) = delete;
 
-    // Opens the window, renderer and sound device. False, with a log line, when no window opens.
+    // Opens the window, renderer and sound device. False, with a log line, when no window opens;
+    // false and noDisplay(), without a line, when a window was asked for where there is no display
+    // (the caller knows how its user can run without one).
     bool Open(const SdlAppOptions& options);
     void Close();
     bool isOpen() const;
+    bool noDisplay() const;
 
     // Runs the game until the window closes or the game quits; with maxFrames > 0, stops after
     // that many game steps. The game steps at a fixed 60 Hz whatever the display does.

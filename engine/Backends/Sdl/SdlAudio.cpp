@@ -1,5 +1,7 @@
 #include "engine/Backends/Sdl/SdlAudio.h"
 
+#include "engine/Backends/Sdl/QuietStderr.h"
+
 #include <span>
 #include <string>
 
@@ -10,12 +12,23 @@ namespace engine {
 
 bool SdlAudio::Open(const char* driver) {
     if (device_) return true;
-    auto silent = [](const std::string& why) {
+    if (driver && *driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+    std::string why;
+    {
+        // The sound libraries print their own lines for every device they try and cannot open;
+        // the warning below says it once, in the game's words.
+        QuietStderr quiet;
+        why = OpenDevice();
+    }
+    if (!device_) {
         Log::Warning("No sound device could be opened, the game runs without sound: " + why);
         return false;
-    };
-    if (driver && *driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
+    }
+    return true;
+}
+
+std::string SdlAudio::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     started_ = true;
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
@@ -31,11 +44,11 @@ bool SdlAudio::Open(const char* driver) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         started_ = false;
-        return silent(why);
+        return why;
     }
     rate_ = got.freq;
     SDL_PauseAudioDevice(device_, 0);
-    return true;
+    return {};
 }
 
 void SdlAudio::Close() {

@@ -24,6 +24,8 @@ public:
 
 private:
     static void Callback(void* self, Uint8* stream, int bytes);
+    // Starts SDL's sound and opens the device; why not, when it fails.
+    std::string OpenDevice();
 
     SDL_AudioDeviceID device_ = 0;
     bool started_ = false;
