@@ -29,6 +29,14 @@ GameObject* MakeRect(GameObject* parent, std::string name, Vec2 position, Vec2 s
     return o;
 }
 
+void PinTo(GameObject* o, Vec2 anchor, Vec2 pivot, Vec2 position) {
+    RectTransform& t = o->transform();
+    t.anchorMin = anchor;
+    t.anchorMax = anchor;
+    t.pivot = pivot;
+    t.anchoredPosition = position;
+}
+
 GameObject* MakeFill(GameObject* parent, std::string name) {
     GameObject* o = GameObject::Create(std::move(name), parent);
     o->transform().Stretch();

@@ -44,6 +44,10 @@ engine::Canvas* MakeCanvas(std::string name, int sortingOrder = 0);
 
 // A rectangle centred on the parent at `position` (from the parent's centre) with `size`.
 engine::GameObject* MakeRect(engine::GameObject* parent, std::string name, engine::Vec2 position, engine::Vec2 size);
+// Pins `o` to one point of its parent: anchors at `anchor` (fractions of the parent, y up), its own
+// `pivot` there, offset by `position`. Laying a screen out from its corners keeps it whole at 4:3,
+// 16:10 and 16:9 alike.
+void PinTo(engine::GameObject* o, engine::Vec2 anchor, engine::Vec2 pivot, engine::Vec2 position);
 // A rectangle that fills the parent.
 engine::GameObject* MakeFill(engine::GameObject* parent, std::string name);
 

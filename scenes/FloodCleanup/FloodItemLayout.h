@@ -2,6 +2,7 @@
 #include "engine/Math/Vec2.h"
 
 namespace engine {
+class AudioSource;
 class Prefab;
 }
 
@@ -18,7 +19,8 @@ struct FloodItemLayout {
     engine::Vec2 namePosition, nameSize;  // the name, bold, from the disc's centre
 };
 
-// The template every falling object of a round is made from. Only the disc catches taps.
-engine::Prefab* MakeFloodItemTemplate(const FloodItemLayout& layout);
+// The template every falling object of a round is made from. Only the disc catches taps. A tap
+// the object takes is answered at once at the object (FloodTapFeedback), its sound on `feedback`.
+engine::Prefab* MakeFloodItemTemplate(const FloodItemLayout& layout, engine::AudioSource* feedback);
 
 }  // namespace scenes

@@ -1,5 +1,9 @@
 #include "scenes/FloodCleanup/FloodPictures.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/Media/Sprite.h"
 #include "scenes/art/CachedPicture.h"
 #include "scenes/art/PicturePainter.h"
@@ -68,6 +72,34 @@ engine::Ref<engine::Sprite> FloodTogetherMenuPicture() {
         PaintChild(p, {154, 170}, Color{0.30f, 0.72f, 0.40f, 1});
         PaintChild(p, {206, 150}, Color{0.58f, 0.40f, 0.80f, 1});
         PaintWater(p, 70);
+    });
+}
+
+engine::Ref<engine::Sprite> PlayerCountPicture(int count) {
+    const int n = std::clamp(count, 1, 4);
+    // Light shirts that read on every player's button colour.
+    return CachedPicture("flood_players_" + std::to_string(n), 260, 130, [n](P& p) {
+        const Color shirts[] = {{1, 1, 1, 1}, {1.0f, 0.90f, 0.40f, 1}, {0.75f, 0.95f, 1.0f, 1}, {1.0f, 0.78f, 0.85f, 1}};
+        const float step = 62;
+        const float left = 130 - step * static_cast<float>(n - 1) / 2;
+        for (int i = 0; i < n; ++i) PaintChild(p, {left + step * static_cast<float>(i), 72}, shirts[i]);
+    });
+}
+
+engine::Ref<engine::Sprite> WinnerStarPicture() {
+    return CachedPicture("flood_winner_star", 128, 128, [](P& p) {
+        const Color edge{0.85f, 0.55f, 0.05f, 1};
+        const Color gold{1.0f, 0.84f, 0.20f, 1};
+        const engine::Vec2 c{64, 62};
+        for (int pass = 0; pass < 2; ++pass) {
+            const float grow = pass == 0 ? 4.0f : 0.0f;
+            for (int i = 0; i < 5; ++i) {
+                const float a = 1.5707963f + static_cast<float>(i) * 1.2566371f;
+                p.Paint(P::Grow(P::Capsule(c, {c.x + 46 * std::cos(a), c.y + 46 * std::sin(a)}, 13), grow),
+                        pass == 0 ? edge : gold);
+            }
+            p.Paint(P::Circle(c, 29 + grow), pass == 0 ? edge : gold);
+        }
     });
 }
 

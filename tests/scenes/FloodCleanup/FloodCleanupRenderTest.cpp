@@ -61,10 +61,10 @@ TEST_F(FloodCleanupRender, WaterFillsTheBottomUpToTheStartLevelAndTheBinStandsIn
     Draw();
     EXPECT_TRUE(Watery(shot.At(kW / 2, 20)));
     EXPECT_TRUE(Sky(shot.At(kW / 2, kH / 2)));
-    // Level 0.1 on a body as tall as the screen that runs from 980 units below (at 0) up to the
-    // top edge (at 1): its top at 1080 - 980 x 0.9 = 198 units, 132 pixels on this screen; the
-    // ripple moves it by a few pixels.
-    for (int x : {200, 640, 1000}) EXPECT_NEAR(WaterTop(x), 132, 6) << "column " << x;
+    // Level 0.1 on a body as tall as the play field under the band (818 units) that runs from 748
+    // units below (at 0) up to the field's top edge (at 1): its top at 818 - 748 x 0.9 = 145
+    // units, 97 pixels on this screen; the ripple moves it by a few pixels.
+    for (int x : {200, 640, 1000}) EXPECT_NEAR(WaterTop(x), 97, 6) << "column " << x;
     auto corners = GameObject::Find("TempatSampah")->transform().GetWorldCorners();
     const int bx = static_cast<int>((corners[0].x + corners[2].x) / 2) + 60;
     const int by = static_cast<int>((corners[0].y + corners[2].y) / 2) - 60;
@@ -77,8 +77,8 @@ TEST_F(FloodCleanupRender, RisingFloodRaisesTheDrawnWater) {
     game->startFloodLevel = 0.6f;
     game->StartGame();
     Draw(3);
-    // 0.5 more of 980 units: 490 units, about 327 pixels.
-    EXPECT_NEAR(WaterTop(640) - before, 327, 8);
+    // 0.5 more of 748 units: 374 units, about 249 pixels.
+    EXPECT_NEAR(WaterTop(640) - before, 249, 8);
 }
 
 TEST_F(FloodCleanupRender, ResultPanelCoversThePlayAfterTheClosingDialogue) {

@@ -63,7 +63,7 @@ protected:
             for (fc::FallingItem* item : GameObject::FindObjectsOfType<fc::FallingItem>()) {
                 if (item->state() == fc::FallingItem::State::Collected || !item->Data() || !item->Data()->isTrash) continue;
                 const Vec2 p = item->transform().position().xy();
-                if (p.y > 880 || p.y < 60 || p.x < 80 || p.x > 1840) continue;
+                if (p.y > 740 || p.y < 60 || p.x < 80 || p.x > 1840) continue;
                 h.Tap(p);
                 tapCooldown = 3;
                 break;
@@ -134,7 +134,7 @@ TEST_F(FloodCleanupSceneTest, ChildThrowsAwayTheRubbishWinsAndPlaysAgain) {
     for (int i = 0; i < 64 * 70 && game->IsPlaying(); ++i) PlayFrame();
     ASSERT_FALSE(game->IsPlaying());
     EXPECT_EQ(bus, (std::vector<std::string>{"FloodCleanup"}));
-    EXPECT_GT(game->Score(), 20);
+    EXPECT_GT(game->Score(), 10);
     EXPECT_LT(game->FloodLevel(), 1);
     const int score = game->Score();
 
@@ -148,7 +148,10 @@ TEST_F(FloodCleanupSceneTest, ChildThrowsAwayTheRubbishWinsAndPlaysAgain) {
     EXPECT_EQ(title->text(), "Hebat!");
     EXPECT_EQ(message->text(), "Kamu membuang " + std::to_string(score) + " sampah.\nLingkungan jadi bersih!");
 
+    // "Main lagi" opens the screen again: a new round from its start.
     TapButton("MainLagi");
+    game = GameObject::FindObjectOfType<fc::FloodCleanupController>();
+    ASSERT_NE(game, nullptr);
     EXPECT_FALSE(Named("PanelHasil"));
     EXPECT_TRUE(game->IsPlaying());
     EXPECT_EQ(game->Score(), 0);

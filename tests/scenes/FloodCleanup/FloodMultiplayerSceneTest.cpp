@@ -74,15 +74,16 @@ protected:
         }
     }
 
-    // The lowest object still falling in a player's field, wholly inside its panel.
+    // The lowest object still falling in a player's field, wholly inside the field (under the
+    // header and the remark row).
     FallingItem* Catchable(int player) const {
-        RectTransform& panel = *At(Panel(player));
+        RectTransform& field = *Controller(player).playField;
         FallingItem* best = nullptr;
-        for (auto* item : panel.gameObject().GetComponentsInChildren<FallingItem>()) {
+        for (auto* item : field.gameObject().GetComponentsInChildren<FallingItem>()) {
             if (item->state() != FallingItem::State::Falling) continue;
             const auto c = item->transform().GetWorldCorners();
-            const auto p = panel.GetWorldCorners();
-            if (c[2].y > p[2].y - 70 || c[0].y < p[0].y) continue;  // under the header, above the bottom
+            const auto p = field.GetWorldCorners();
+            if (c[2].y > p[2].y || c[0].y < p[0].y) continue;
             if (!best || item->transform().position().y < best->transform().position().y) best = item;
         }
         return best;
@@ -191,7 +192,7 @@ TEST_F(FloodMultiplayerSceneTest, FourChildrenCatchAtOnceAndEachScoresInTheirOwn
     GameEventManager::OnMiniGameSuccess.Unsubscribe(this);
 }
 
-TEST_F(FloodMultiplayerSceneTest, MainLagiGoesBackToChoosingAndTheNextGameStartsFresh) {
+TEST_F(FloodMultiplayerSceneTest, MainLagiPlaysAgainAndTheNextGameStartsFresh) {
     TapButton("PilihJumlah/Tombol3");
     for (int i = 0; i < 3; ++i) Controller(i).gameDuration = 2;  // short rounds for the test
     for (int i = 0; i < 3; ++i) Controller(i).StartGame();
@@ -203,18 +204,19 @@ TEST_F(FloodMultiplayerSceneTest, MainLagiGoesBackToChoosingAndTheNextGameStarts
     EXPECT_EQ(Text("Hasil/Kembali/Text"), "Kembali");
 
     TapButton("Hasil/MainLagi");
-    EXPECT_TRUE(Shown("PilihJumlah"));
+    // The screen opens again and starts, its panels' controllers in the frame after.
+    h.Step(kDt);
+    h.Step(kDt);
+    EXPECT_FALSE(Shown("PilihJumlah"));
     EXPECT_FALSE(Shown("Hasil"));
-    EXPECT_EQ(Manager().JumlahMain(), 0);
-
-    TapButton("PilihJumlah/Tombol2");
-    for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Manager().JumlahMain(), 3);
+    for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(Controller(i).IsPlaying()) << i;
         EXPECT_EQ(Controller(i).Score(), 0) << i;
         // The end card of the last game is put away.
         EXPECT_FALSE(Shown(Panel(i) + "/Selesai")) << i;
     }
-    EXPECT_FALSE(Shown(Panel(2)));
+    EXPECT_FALSE(Shown(Panel(3)));
 }
 
 TEST_F(FloodMultiplayerSceneTest, TheWayBackLeadsToTheMenu) {
@@ -272,14 +274,15 @@ TEST_F(FloodMultiplayerRender, FourPanelsAreDrawnApartOnTheScreen) {
     shot.SavePng((std::filesystem::temp_directory_path() / "pelomar-flood-split-4.png").string());
 
     // The gap between the panels shows the dark background, panel insides do not.
-    const Color32 gap = shot.At(640, 360);
+    // The panels share the screen under the playing strip (84 units, 56 pixels here).
+    const Color32 gap = shot.At(640, 332);
     EXPECT_LT(gap.r + gap.g + gap.b, 200) << int(gap.r) << "," << int(gap.g) << "," << int(gap.b);
     const Color32 inside = shot.At(320, 500);
     EXPECT_GT(inside.r + inside.g + inside.b, 400);
     // Each header carries its player's colour: player 2's is orange, player 3's green.
-    const Color32 head2 = shot.At(1060, 705);
+    const Color32 head2 = shot.At(1060, 650);
     EXPECT_GT(head2.r, head2.b + 100);
-    const Color32 head3 = shot.At(200, 345);
+    const Color32 head3 = shot.At(200, 292);  // under the score's digits
     EXPECT_GT(head3.g, head3.r + 50);
 }
 
@@ -294,7 +297,7 @@ TEST_F(FloodMultiplayerRender, ResultsShowARowPerPlayer) {
 
     // Rows 1 to 3 carry their player's colour; row 4's place shows the plain background.
     auto centre = [&](int row) {
-        const Vec3 p = manager->barisHasil[static_cast<std::size_t>(row)]->transform().TransformPoint({-300, 0});
+        const Vec3 p = manager->barisHasil[static_cast<std::size_t>(row)]->transform().TransformPoint({500, 0});
         return shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
     };
     EXPECT_GT(centre(0).b, centre(0).r + 80);  // blue
