@@ -9,6 +9,7 @@
 #include "engine/UI/Image.h"
 #include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
+#include "scenes/DialogTextLayout.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -73,6 +74,11 @@ DialogUi BuildDialogUi(GameObject* parent, bool playOnStart) {
     manager->audioSource = ui.audioSource;
     manager->typingSound = MakeTypingClick();
     manager->playOnStart = playOnStart;
+
+    auto* layout = ui.box->gameObject().AddComponent<DialogTextLayout>();
+    layout->portrait = ui.portrait;
+    layout->nameText = ui.nameText;
+    layout->dialogText = ui.dialogText;
 
     ui.continueIndicator->SetActive(false);
     ui.panelJeda->SetActive(false);

@@ -15,6 +15,7 @@
 #include "engine/Media/Sprite.h"
 #include "scenes/Games.h"
 #include "scenes/Navigation.h"
+#include "scenes/SpokenHint.h"
 #include "scenes/Widgets.h"
 
 namespace scenes {
@@ -137,7 +138,9 @@ void BuildMainMenuScene(Scene& /*scene*/) {
     shadow->bold = true;
     TextLabel* title = MakeLabel(root, "Title", "Pelomar", 150, kYellow, {0, 380}, {1400, 180});
     title->bold = true;
-    MakeLabel(root, "Subtitle", "Ayo bermain sambil belajar!", 56, palette::ink, {0, 260}, {1400, 80});
+    // Said aloud as the menu opens, with the speaker to hear it again: a child who cannot read yet
+    // learns to tap a game's picture.
+    MakeSpokenHint(root, "menu_hint", {0, 258}, {1300, 90}, 46);
 
     std::span<const GameEntry> games = Games();
     if (games.empty()) {

@@ -10,7 +10,9 @@
 #include "engine/Core/RectTransform.h"
 #include "engine/UI/TextLabel.h"
 #include "Scripts/Dialog/DialogData.h"
+#include "scenes/Celebration.h"
 #include "scenes/DialogUi.h"
+#include "scenes/SpokenHint.h"
 #include "scenes/Navigation.h"
 #include "scenes/ItemCardFace.h"
 #include "scenes/Widgets.h"
@@ -50,14 +52,24 @@ Prefab* MakeItemTemplate() {
     });
 }
 
+// The bag stands at the right edge, whatever the screen's shape.
 RectTransform* MakeBag(GameObject* root) {
-    Image* bag = MakeImage(root, "TasSiaga", palette::paper, {745, -70}, {340, 400});
+    Image* bag = MakeImage(root, "TasSiaga", palette::paper, {0, 0}, {340, 400});
+    PinTo(&bag->gameObject(), {1, 0.5f}, {1, 0.5f}, {-40, -40});
     bag->SetSprite(art::SiagaBagSprite());
     bag->raycastTarget = false;
     TextLabel* label =
         MakeLabel(&bag->gameObject(), "Label", "TAS SIAGA", 36, Color{0.70f, 0.33f, 0.05f, 1}, {0, -82}, {200, 60});
     label->bold = true;
     return &bag->transform();
+}
+
+// Stretches `o` over its parent, `left`, `right`, `bottom` and `top` units in from the edges.
+void Inset(GameObject* o, float left, float right, float bottom, float top) {
+    RectTransform& t = o->transform();
+    t.Stretch();
+    t.SetOffsetMin({left, bottom});
+    t.SetOffsetMax({-right, -top});
 }
 
 GameObject* MakeWinPanel(GameObject* root) {
@@ -82,36 +94,54 @@ void BuildSiagaBagScene(Scene& /*scene*/) {
     GameObject* root = &canvas->gameObject();
 
     MakePanel(root, "Langit", palette::sky)->raycastTarget = false;
-    MakeImage(root, "Lantai", palette::sand, {0, -460}, {kReferenceSize.x, 160})->raycastTarget = false;
+    // The floor along the bottom edge, whatever the screen's height.
+    Image* floor = MakeImage(root, "Lantai", palette::sand, {0, 0}, {0, 160});
+    floor->raycastTarget = false;
+    floor->transform().anchorMin = {0, 0};
+    floor->transform().anchorMax = {1, 0};
+    floor->transform().pivot = {0.5f, 0};
 
-    TextLabel* title = MakeLabel(root, "Judul", "Tas Siaga Bencana", 80, palette::ink, {0, 470}, {1100, 100});
+    // Laid out from the edges: the bag and the count at the right, the cards' field and the bubble
+    // taking the rest, so every shape of screen shows it whole.
+    constexpr float kBagColumn = 340 + 80;
+    TextLabel* title = MakeLabel(root, "Judul", "Tas Siaga Bencana", 76, palette::ink, {0, 0}, {900, 100});
     title->bold = true;
-    MakeLabel(root, "Petunjuk", "Ketuk benda yang penting dibawa saat bencana!", 42, palette::ink, {0, 392},
-              {1100, 60});
+    PinTo(&title->gameObject(), {0.5f, 1}, {0.5f, 1}, {0, -26});
+    // What to do, written and spoken as the screen opens; the speaker button says it again.
+    SpokenHint hint = MakeSpokenHint(root, "bag_hint", {0, 0}, {880, 96}, 38);
+    PinTo(hint.root, {0.5f, 1}, {0.5f, 1}, {0, -132});
 
     // The packed count, top right.
-    Image* counter = MakeImage(root, "Progress", palette::paper, {745, 440}, {340, 150});
+    Image* counter = MakeImage(root, "Progress", palette::paper, {0, 0}, {300, 140});
+    PinTo(&counter->gameObject(), {1, 1}, {1, 1}, {-32, -32});
     counter->raycastTarget = false;
-    MakeLabel(&counter->gameObject(), "Keterangan", "Di dalam tas", 36, palette::ink, {0, 40}, {320, 50});
+    MakeLabel(&counter->gameObject(), "Keterangan", "Di dalam tas", 34, palette::ink, {0, 38}, {290, 50});
     TextLabel* progress = MakeLabel(&counter->gameObject(), "Angka", "0/0", 64, palette::orange, {0, -22},
-                                    {320, 80});
+                                    {290, 80});
     progress->bold = true;
 
-    Image* field = MakeImage(root, "PlayField", kField, {-200, 0}, {1440, 660});
+    Image* field = MakeImage(root, "PlayField", kField, {0, 0}, {0, 0});
+    Inset(&field->gameObject(), 40, kBagColumn, 220, 250);
     field->raycastTarget = false;
     RectTransform* bag = MakeBag(root);
 
-    // The speech bubble for the remarks, along the bottom.
-    Image* bubble = MakeImage(root, "Bubble", kBubble, {-200, -430}, {1440, 170});
+    // The speech bubble for the remarks, along the bottom, under the cards.
+    Image* bubble = MakeImage(root, "Bubble", kBubble, {0, 0}, {0, 0});
+    Inset(&bubble->gameObject(), 40, kBagColumn, 30, 0);
+    bubble->transform().anchorMax = {1, 0};
+    bubble->transform().SetOffsetMax({-kBagColumn, 200});
     bubble->raycastTarget = false;
-    Image* portrait = MakeImage(&bubble->gameObject(), "Potret", palette::paper, {-630, 0}, {140, 140});
+    Image* portrait = MakeImage(&bubble->gameObject(), "Potret", palette::paper, {0, 0}, {140, 140});
+    PinTo(&portrait->gameObject(), {0, 0.5f}, {0, 0.5f}, {16, 0});
     portrait->preserveAspect = true;
     portrait->raycastTarget = false;
-    TextLabel* name = MakeLabel(&bubble->gameObject(), "Nama", "", 40, palette::ink, {20, 48}, {1160, 50},
+    TextLabel* name = MakeLabel(&bubble->gameObject(), "Nama", "", 40, palette::ink, {0, 0}, {0, 0},
                                 TextAlignment::Left);
+    Inset(&name->gameObject(), 176, 24, 100, 14);
     name->bold = true;
-    TextLabel* remark = MakeLabel(&bubble->gameObject(), "Reaksi", "", 38, palette::ink, {20, -22}, {1160, 90},
+    TextLabel* remark = MakeLabel(&bubble->gameObject(), "Reaksi", "", 38, palette::ink, {0, 0}, {0, 0},
                                   TextAlignment::TopLeft);
+    Inset(&remark->gameObject(), 176, 24, 10, 70);
 
     MakeBackButton(root);
 
@@ -145,7 +175,10 @@ void BuildSiagaBagScene(Scene& /*scene*/) {
     dialog.manager->onDialogComplete.AddListener([win] {
         if (win) win->SetActive(true);
     });
-    game->onComplete.AddListener([win, gameRef] {
+    Ref<GameObject> rootRef(root);
+    game->onComplete.AddListener([win, gameRef, rootRef] {
+        // A packed bag is a win: its short celebration, over whatever follows.
+        if (rootRef) Celebrate(rootRef.get(), {0, 150});
         if (win && gameRef && (!gameRef->winDialog || gameRef->winDialog->Count() == 0)) win->SetActive(true);
     });
 }

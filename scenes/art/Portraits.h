@@ -14,5 +14,8 @@ namespace scenes::art {
 // disaster-response officer), a friendly face on a transparent square. Drawn once per engine and
 // shared. Unset, with a log line, for another name.
 engine::Ref<engine::Sprite> Portrait(std::string_view name);
+// The same face in a mood: "sad" (a frown under worried brows, for a sad line), or "" for the
+// friendly face above. Unset, with a log line, for another name or mood.
+engine::Ref<engine::Sprite> Portrait(std::string_view name, std::string_view mood);
 
 }  // namespace scenes::art

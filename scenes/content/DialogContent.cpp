@@ -23,6 +23,13 @@ constexpr const char* kCharactersFile = "dialog/characters.json";
 struct Characters {
     bool loaded = false;
     std::vector<engine::Ref<DialogCharacter>> list;
+    std::vector<std::string> portraits;  // the portrait's name of each entry of `list`
+    // A character in a mood: the same name and colour with that mood's face, made on first use.
+    struct Moody {
+        std::string name, mood;
+        engine::Ref<DialogCharacter> character;
+    };
+    std::vector<Moody> moody;
 };
 
 Characters& characters() {
@@ -54,6 +61,7 @@ void LoadCharacters() {
             if (!ch->portrait) entry.Report("portrait", "names no picture the game draws");
         }
         c.list.emplace_back(ch);
+        c.portraits.push_back(portrait);
     }
 }
 
@@ -64,8 +72,10 @@ DialogLine ReadLine(const DataReader& doc, const DataReader& entry, std::size_t 
         return line;
     }
     const std::string speaker = entry.GetString("character");
+    // A sad line shows a sad face ("mood": "sad"); the friendly face otherwise.
+    const std::string mood = entry.GetString("mood");
     if (!speaker.empty()) {
-        line.character = FindDialogCharacter(speaker);
+        line.character = FindDialogCharacter(speaker, mood);
         if (!line.character) entry.Report("character", "names no character of " + std::string(kCharactersFile));
     }
     line.text = entry.GetString("text", {}, Need::Required);
@@ -99,6 +109,29 @@ engine::Ref<DialogCharacter> FindDialogCharacter(std::string_view name) {
         if (ch && ch->characterName == name) return ch;
     }
     return {};
+}
+
+engine::Ref<DialogCharacter> FindDialogCharacter(std::string_view name, std::string_view mood) {
+    engine::Ref<DialogCharacter> plain = FindDialogCharacter(name);
+    if (mood.empty() || !plain) return plain;
+    Characters& c = characters();
+    for (const auto& m : c.moody) {
+        if (m.name == name && m.mood == mood && m.character) return m.character;
+    }
+    std::string portrait;
+    for (std::size_t i = 0; i < c.list.size(); ++i) {
+        if (c.list[i] == plain && i < c.portraits.size()) portrait = c.portraits[i];
+    }
+    auto* ch = engine::New<DialogCharacter>();
+    ch->assetPath = plain->assetPath;
+    ch->characterName = plain->characterName;
+    ch->name = plain->name + " (" + std::string(mood) + ")";
+    ch->nameColor = plain->nameColor;
+    // A mood without a face of its own keeps the friendly one.
+    ch->portrait = portrait.empty() ? engine::Ref<engine::Sprite>() : scenes::art::Portrait(portrait, mood);
+    if (!ch->portrait) ch->portrait = plain->portrait;
+    c.moody.push_back({std::string(name), std::string(mood), ch});
+    return ch;
 }
 
 engine::Ref<DialogData> LoadDialog(std::string_view name) {

@@ -16,6 +16,9 @@ namespace scenes::content {
 const std::vector<engine::Ref<Pelomar::Dialog::DialogCharacter>>& DialogCharacters();
 // The speaker whose name is exactly `name`; unset when there is none.
 engine::Ref<Pelomar::Dialog::DialogCharacter> FindDialogCharacter(std::string_view name);
+// That speaker in a mood ("sad": the same name and colour with a sad face), for a line marked
+// "mood" in its dialogue file; the speaker itself for no mood. Made once per engine and shared.
+engine::Ref<Pelomar::Dialog::DialogCharacter> FindDialogCharacter(std::string_view name, std::string_view mood);
 
 // The dialogue assets/dialog/NAME.json ("flood_win", "flood_lose", "bag_win", "demo"). Unset when
 // the file cannot be read at all.

@@ -14,6 +14,7 @@
 #include "engine/Media/Sprite.h"
 #include "engine/Media/Texture2D.h"
 #include "engine/Platform/AssetStore.h"
+#include "scenes/art/Portraits.h"
 #include "scenes/content/DialogContent.h"
 
 using namespace Pelomar::Dialog;
@@ -97,6 +98,22 @@ TEST_F(DialogDataTest, BimaAndTaraAreFoundByTheirExactNames) {
     EXPECT_TRUE(h.log().empty());
 }
 
+// A sad line shows a sad face: the lost flood round's first lines; its encouragement smiles again.
+TEST_F(DialogDataTest, SadLinesAreSpokenWithASadFace) {
+    auto lose = scenes::content::LoadDialog("flood_lose");
+    ASSERT_TRUE(lose);
+    ASSERT_GE(lose->Count(), 3);
+    auto tara = scenes::content::FindDialogCharacter("Tara");
+    ASSERT_TRUE(lose->lines[0].character);
+    EXPECT_EQ(lose->lines[0].character->characterName, "Tara");
+    EXPECT_NE(lose->lines[0].character->portrait, tara->portrait);
+    EXPECT_EQ(lose->lines[0].character->portrait, scenes::art::Portrait("tara", "sad"));
+    EXPECT_EQ(lose->lines[2].character, tara);  // "Ayo coba lagi!"
+    // A mood no face is drawn for keeps the friendly one, and says so once.
+    EXPECT_FALSE(scenes::art::Portrait("tara", "angry"));
+    EXPECT_TRUE(h.Logged(engine::LogLevel::Error, "[Portraits] No \"angry\" face is drawn for \"tara\"."));
+}
+
 TEST_F(DialogDataTest, EveryDialogueLoadsWithSharedSpeakersAndNoReport) {
     for (const char* name : kDialogs) {
         SCOPED_TRACE(name);
@@ -107,8 +124,17 @@ TEST_F(DialogDataTest, EveryDialogueLoadsWithSharedSpeakersAndNoReport) {
         for (const DialogLine& line : data->lines) {
             EXPECT_FALSE(line.text.empty());
             if (line.character) {
-                // The very asset of the character list, not a copy.
-                EXPECT_EQ(line.character, scenes::content::FindDialogCharacter(line.character->characterName));
+                // The very asset of the character list, not a copy; a sad line the one shared asset
+                // of that character's sad mood: the same name and colour, its own face.
+                auto plain = scenes::content::FindDialogCharacter(line.character->characterName);
+                if (line.character != plain) {
+                    EXPECT_EQ(line.character,
+                              scenes::content::FindDialogCharacter(line.character->characterName, "sad"));
+                    ASSERT_TRUE(plain);
+                    EXPECT_EQ(line.character->nameColor, plain->nameColor);
+                    EXPECT_TRUE(line.character->portrait);
+                    EXPECT_NE(line.character->portrait, plain->portrait);
+                }
             }
         }
         // Loaded once and shared.
